@@ -1,0 +1,42 @@
+# The two commands of the README: `make play` and `make test`.
+BUILD ?= build
+BUILD_TYPE ?= RelWithDebInfo
+WERROR ?= OFF
+JOBS ?= $(shell nproc)
+CMAKE_ARGS ?=
+
+.PHONY: play test setup build configure sheet asan fuzz bench clean
+
+play: build
+	cd $(BUILD)/run && ./vermina2
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+setup:
+	./scripts/setup
+
+configure: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERMINA2_WERROR=$(WERROR) $(CMAKE_ARGS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Contact sheets of every generated picture, one PNG per group.
+sheet: build
+	cmake --build $(BUILD) --target sheet
+
+# The test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan:
+	$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_ARGS=-DVERMINA2_SANITIZE=ON
+
+# The parsers' fuzz targets (clang, libFuzzer), each run briefly.
+fuzz: setup
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DVERMINA2_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target fuzz
+
+bench: build
+	cd $(BUILD)/run && ../vermina2-bench
+
+clean:
+	rm -rf $(BUILD) build-asan build-fuzz
