@@ -201,13 +201,15 @@ struct DrawRecord {
     GraphicHandle image;  // the handle drawn (or the font for String)
     double x, y;          // position, centre or first corner
     double x2, y2;        // second corner (Extend, Box), or (scale, angle) for Rota
-    double corners[8];    // Modi corners
+    double corners[8];    // Modi corners; Rect: srcX, srcY, w, h in the first four
     bool trans;
     bool mirror;
     int blendMode, blendParam;  // the draw state at the time of the call
     int brightR, brightG, brightB;
     int filter;
     std::string text;  // String
+    unsigned colour;   // Box and String
+    bool fill;         // Box
 };
 
 void KitEnableDrawLog(bool on);

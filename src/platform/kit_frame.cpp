@@ -1,0 +1,291 @@
+// Start-up, window messages, clearing and presenting the draw screen, frame
+// pacing, screenshots and the message box.
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "platform/kit_internal.h"
+
+namespace kit {
+Core TheCore;
+}
+
+using kit::TheCore;
+
+namespace {
+
+int ClearR = 0, ClearG = 0, ClearB = 0;
+uint64_t FrameCount = 0;
+
+// Pacing: the next present is due at NextDue (performance-counter ticks).
+uint64_t NextDue = 0;
+uint64_t LastPresentEnd = 0;
+double LastFrameMs = 0.0;
+
+double TicksToMs(uint64_t ticks) {
+    return static_cast<double>(ticks) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+SDL_Renderer* MakeWindowRenderer(SDL_Window* window) {
+    const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, accelerated | SDL_RENDERER_PRESENTVSYNC);
+    if (r == nullptr) r = SDL_CreateRenderer(window, -1, accelerated);
+    if (r == nullptr) {
+        // The software path presents faster without the framebuffer emulation.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    return r;
+}
+
+bool MakeDrawScreen() {
+    // No alpha channel: the draw screen is always opaque, and so are the
+    // snapshots taken of it.
+    TheCore.drawScreen = SDL_CreateTexture(TheCore.renderer, SDL_PIXELFORMAT_RGB888,
+                                           SDL_TEXTUREACCESS_TARGET, kit::kScreenW, kit::kScreenH);
+    if (TheCore.drawScreen == nullptr) return false;
+    SDL_SetTextureBlendMode(TheCore.drawScreen, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(TheCore.renderer, TheCore.drawScreen);
+    SDL_SetRenderDrawColor(TheCore.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(TheCore.renderer);
+    return true;
+}
+
+int InitWindow(const char* title) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        // A machine without a joypad stack still gets a window.
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            KitLog("video start-up failed: %s\n", SDL_GetError());
+            return -1;
+        }
+    }
+    TheCore.window = SDL_CreateWindow(title != nullptr ? title : "", SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, kit::kScreenW, kit::kScreenH,
+                                      SDL_WINDOW_RESIZABLE);
+    if (TheCore.window == nullptr) {
+        KitLog("window creation failed: %s\n", SDL_GetError());
+        return -1;
+    }
+    TheCore.renderer = MakeWindowRenderer(TheCore.window);
+    if (TheCore.renderer == nullptr) {
+        KitLog("renderer creation failed: %s\n", SDL_GetError());
+        return -1;
+    }
+    return 0;
+}
+
+int InitOffscreen() {
+    if (SDL_Init(0) != 0) return -1;
+    TheCore.offscreenSurface =
+        SDL_CreateRGBSurfaceWithFormat(0, kit::kScreenW, kit::kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (TheCore.offscreenSurface == nullptr) return -1;
+    TheCore.renderer = SDL_CreateSoftwareRenderer(TheCore.offscreenSurface);
+    if (TheCore.renderer == nullptr) {
+        KitLog("offscreen renderer creation failed: %s\n", SDL_GetError());
+        return -1;
+    }
+    return 0;
+}
+
+// The largest scale at which the draw screen fits the window: whole numbers
+// when one fits, keeping pixels sharp, otherwise the largest fraction.
+SDL_Rect LetterBox(int outW, int outH, bool* whole) {
+    double fit = std::fmin(static_cast<double>(outW) / kit::kScreenW,
+                           static_cast<double>(outH) / kit::kScreenH);
+    double scale = fit >= 1.0 ? std::floor(fit) : fit;
+    *whole = fit >= 1.0;
+    int w = static_cast<int>(kit::kScreenW * scale);
+    int h = static_cast<int>(kit::kScreenH * scale);
+    return SDL_Rect{(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+void ShowInWindow() {
+    SDL_Renderer* r = TheCore.renderer;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(r, &outW, &outH);
+    bool whole = true;
+    SDL_Rect dst = LetterBox(outW, outH, &whole);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    // Only this copy ever scales the draw screen, so its mode may follow the
+    // window size.
+    SDL_SetTextureScaleMode(TheCore.drawScreen, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(TheCore.drawScreen, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(TheCore.drawScreen, 255, 255, 255);
+    SDL_SetTextureAlphaMod(TheCore.drawScreen, 255);
+    SDL_RenderCopy(r, TheCore.drawScreen, nullptr, &dst);
+}
+
+void WaitForDue() {
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t period = freq / 60;
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (NextDue == 0 || now > NextDue + 4 * period) {
+        // First frame, or far behind (a stall, a dragged window): start over
+        // rather than rush to catch up.
+        NextDue = now;
+        return;
+    }
+    while (now < NextDue) {
+        double leftMs = TicksToMs(NextDue - now);
+        if (leftMs > 2.0) SDL_Delay(static_cast<Uint32>(leftMs - 1.5));
+        now = SDL_GetPerformanceCounter();
+    }
+}
+
+void ToggleFullscreen() {
+    Uint32 flags = SDL_GetWindowFlags(TheCore.window);
+    bool full = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(TheCore.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace
+
+int KitInit(KitMode mode, const char* title) {
+    if (TheCore.up) KitShutdown();
+    kit::StartLog();
+    TheCore = kit::Core{};
+    TheCore.mode = mode;
+    FrameCount = 0;
+    NextDue = 0;
+    LastPresentEnd = 0;
+    LastFrameMs = 0.0;
+    ClearR = ClearG = ClearB = 0;
+    int ok = mode == KitMode::Window ? InitWindow(title) : InitOffscreen();
+    if (ok == 0 && !MakeDrawScreen()) {
+        KitLog("draw screen creation failed: %s\n", SDL_GetError());
+        ok = -1;
+    }
+    if (ok != 0) {
+        TheCore.up = true;
+        KitShutdown();
+        return -1;
+    }
+    int imageFlags = IMG_INIT_PNG | IMG_INIT_JPG;
+    if ((IMG_Init(imageFlags) & imageFlags) != imageFlags) {
+        KitLog("image decoders incomplete: %s\n", IMG_GetError());
+    }
+    TheCore.up = true;
+    kit::ResetImages();
+    kit::ResetDrawState();
+    kit::StartText();
+    kit::StartSound();
+    kit::StartInput();
+    KitSeedRandom(mode == KitMode::Window ? static_cast<uint32_t>(SDL_GetPerformanceCounter()) : 1u);
+    return 0;
+}
+
+void KitShutdown() {
+    if (!TheCore.up) return;
+    kit::CloseFiles();
+    kit::StopInput();
+    kit::StopSound();
+    kit::StopText();
+    kit::ResetImages();
+    kit::ClearDrawLog();
+    if (TheCore.drawScreen != nullptr) SDL_DestroyTexture(TheCore.drawScreen);
+    if (TheCore.renderer != nullptr) SDL_DestroyRenderer(TheCore.renderer);
+    if (TheCore.window != nullptr) SDL_DestroyWindow(TheCore.window);
+    if (TheCore.offscreenSurface != nullptr) SDL_FreeSurface(TheCore.offscreenSurface);
+    TheCore = kit::Core{};
+    IMG_Quit();
+    SDL_Quit();
+    kit::StopLog();
+}
+
+KitMode KitCurrentMode() { return TheCore.mode; }
+
+int KitProcessMessages() {
+    if (TheCore.mode != KitMode::Window || !TheCore.up) return 0;
+    int closing = 0;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            closing = 1;
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0 &&
+                (event.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                 (event.key.keysym.scancode == SDL_SCANCODE_RETURN &&
+                  (event.key.keysym.mod & KMOD_ALT) != 0))) {
+                ToggleFullscreen();
+            }
+            break;
+        default:
+            kit::InputEvent(event);
+            break;
+        }
+    }
+    return closing;
+}
+
+void KitSetBackgroundColour(int r, int g, int b) {
+    ClearR = SDL_clamp(r, 0, 255);
+    ClearG = SDL_clamp(g, 0, 255);
+    ClearB = SDL_clamp(b, 0, 255);
+}
+
+int KitClearScreen() {
+    kit::ClearDrawLog();
+    if (!TheCore.up) return -1;
+    if (!kit::Rasterising()) return 0;
+    SDL_Renderer* r = TheCore.renderer;
+    SDL_SetRenderTarget(r, TheCore.drawScreen);
+    SDL_SetRenderDrawColor(r, static_cast<Uint8>(ClearR), static_cast<Uint8>(ClearG),
+                           static_cast<Uint8>(ClearB), 255);
+    return SDL_RenderClear(r) == 0 ? 0 : -1;
+}
+
+void KitPresent() {
+    if (!TheCore.up) return;
+    uint64_t start = SDL_GetPerformanceCounter();
+    LastFrameMs = LastPresentEnd != 0 ? TicksToMs(start - LastPresentEnd) : 0.0;
+    if (TheCore.mode == KitMode::Window) {
+        ShowInWindow();
+        WaitForDue();
+        SDL_RenderPresent(TheCore.renderer);
+        SDL_SetRenderTarget(TheCore.renderer, TheCore.drawScreen);
+        // Next frame is due one period after this one was due, not after it
+        // was shown: no drift over minutes.
+        NextDue += SDL_GetPerformanceFrequency() / 60;
+    }
+    ++FrameCount;
+    kit::SoundFrame();
+    LastPresentEnd = SDL_GetPerformanceCounter();
+}
+
+uint64_t KitFrameCount() { return FrameCount; }
+
+double KitLastFrameMilliseconds() { return LastFrameMs; }
+
+void KitSetRasterise(bool on) { TheCore.rasterise = on; }
+
+bool KitRasterising() { return kit::Rasterising(); }
+
+int KitSaveScreenPng(const char* path) {
+    if (!TheCore.up || path == nullptr) return -1;
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, kit::kScreenW, kit::kScreenH, 24, SDL_PIXELFORMAT_RGB24);
+    if (shot == nullptr) return -1;
+    SDL_SetRenderTarget(TheCore.renderer, TheCore.drawScreen);
+    int result = SDL_RenderReadPixels(TheCore.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                      shot->pitch);
+    if (result == 0) result = IMG_SavePNG(shot, path);
+    if (result != 0) KitLog("screenshot error: %s: %s\n", path, SDL_GetError());
+    SDL_FreeSurface(shot);
+    return result == 0 ? 0 : -1;
+}
+
+void KitMessageBox(const char* caption, const char* text) {
+    if (caption == nullptr) caption = "";
+    if (text == nullptr) text = "";
+    if (TheCore.mode == KitMode::Window && TheCore.window != nullptr) {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, TheCore.window) == 0) {
+            return;
+        }
+    }
+    KitLog("%s: %s\n", caption, text);
+}

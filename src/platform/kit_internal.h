@@ -1,0 +1,74 @@
+// What the kit's own files share with each other; nothing outside
+// src/platform includes this.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/kit.h"
+
+namespace kit {
+
+constexpr int kScreenW = 1000;
+constexpr int kScreenH = 750;
+
+struct Core {
+    bool up = false;
+    KitMode mode = KitMode::Offscreen;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* offscreenSurface = nullptr;  // what the offscreen renderer draws on
+    SDL_Texture* drawScreen = nullptr;        // the 1000 x 750 target every frame draws into
+    bool rasterise = true;
+};
+extern Core TheCore;
+
+// The draw state set by KitSetBlendMode / KitSetDrawBright / KitSetDrawFilter.
+struct DrawState {
+    int blendMode = KitBlendNone;
+    int blendParam = 255;
+    int brightR = 255, brightG = 255, brightB = 255;
+    int filter = KitFilterNearest;
+};
+extern DrawState TheDrawState;
+
+// True when draw calls should touch pixels.
+inline bool Rasterising() {
+    return TheCore.renderer != nullptr &&
+           (TheCore.mode == KitMode::Window || TheCore.rasterise);
+}
+
+// The SDL blend mode and alpha a draw uses under the current draw state.
+SDL_BlendMode BlendFor(bool trans);
+Uint8 AlphaFor();
+// Puts blend mode, alpha and brightness on a texture before a copy.
+void ApplyTextureState(SDL_Texture* texture, bool trans);
+
+// A new draw-log record carrying the current draw state, or nullptr when the
+// log is off.
+DrawRecord* RecordDraw(DrawOp op, int image, double x, double y);
+void ClearDrawLog();
+
+// Per-concern start and end, called by KitInit / KitShutdown.
+void StartLog();
+void StopLog();
+void ResetImages();
+void ResetDrawState();
+void StartText();
+void StopText();
+void StartSound();
+void StopSound();
+void SoundFrame();  // once per present: looping tracks that need a restart
+void StartInput();
+void StopInput();
+void InputEvent(const SDL_Event& event);
+void CloseFiles();
+
+// Images for the text module: the texture of a handle with the right filter.
+struct ImageView {
+    SDL_Texture* texture;
+    SDL_Rect rect;      // the frame inside the texture
+    int texW, texH;     // the texture's full size
+};
+bool ViewImage(GraphicHandle image, int filter, ImageView* view);
+
+}  // namespace kit
