@@ -1,0 +1,34 @@
+// The effects other subsystems start, and the pictures they draw.
+#pragma once
+
+#include "platform/kit.h"
+
+// The dark veil drawn over the stage clear and as the story's curtain.
+extern GraphicHandle CurtainImage;
+
+void LoadEffectImages();
+
+void EnemyBurst(int enemyIndex);
+void EnemyHitFlash(int enemyIndex);
+void HeroineBurst();
+void BossHitFlash();
+void BossBurst();
+void BossCharge();
+void BossBeam();
+void CrossFlash();
+void BossDust();
+void WarningFrame(double left, double top, double right, double bottom);
+void BlinkingMarker(double x, double y);
+void MuzzleFlash(double x, double y);
+void ShotSmoke(double x, double y);
+void LightningStrike(int shotIndex);
+void StageResult();
+void StartBanner();
+void RisingOrbs();
+void BlockShatter(int blockIndex);
+void BlockSpark(int row, int column);
+void PowerUpAura(double value);
+void ChainPopup(int number);
+void TimeBonusFlash();
+void CentreFlash();
+void SwitchFlash();

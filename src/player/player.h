@@ -1,0 +1,67 @@
+// The heroine: her record, the per-frame update and its dispatch, walking,
+// jumping, gravity, hit shapes, the camera follow and the resets.
+#pragma once
+
+#include <cstdint>
+
+#include "input/geometry.h"
+
+namespace ActionState {
+enum : int32_t {
+    Dying = 2,
+    Free = 3,
+    HitReaction = 4,
+    Recovering = 5,
+    ItemPose = 9,
+};
+}
+
+namespace MovementMode {
+enum : int32_t {
+    Normal = 0,
+    Carrier = 1,
+    StageFall = 2,
+};
+}
+
+struct Player {
+    int32_t actionState;
+    int32_t animationId;
+    double startX, startY;
+    double x, y;
+    double vx, vy;
+    double bodyLeft, bodyTop, bodyRight, bodyBottom;
+    double bodyWidth, bodyHeight;
+    Circle leftFoot, rightFoot, headCircle, bodyCircle;
+    uint8_t facingRight;
+    uint8_t onGround;
+    double gravity;
+    int32_t bossTries;
+    int32_t hp, maxHp;
+    int32_t stageScore;
+    int32_t stateFrames;
+    int32_t jumpCount;
+    int32_t hitReaction;
+    int32_t movementMode;
+    int32_t carrierColumn, carrierRow;
+};
+extern Player ThePlayer;
+
+inline Box BodyBoxOf(const Player& p) {
+    return Box{p.bodyLeft, p.bodyTop, p.bodyRight, p.bodyBottom};
+}
+
+// The view: world position of the screen's top-left corner; while the lock is
+// set the stage script, not the heroine, places it.
+extern double CameraX, CameraY;
+extern uint8_t CameraLock;
+// Falling 200 px below this line kills; set by the stage start routines.
+extern int32_t KillLine;
+
+constexpr double kPi = 3.14159263;
+
+void UpdatePlayer();
+void UpdateHitShapes();
+void FollowCamera();
+void ResetPlayerForNewGame();
+void ResetPlayerForStage();

@@ -1,0 +1,45 @@
+#include "bosses/boss.h"
+#include "bosses/stage_script.h"
+#include "effects/particles.h"
+#include "enemies/enemies.h"
+#include "player/combat.h"
+#include "player/player_draw.h"
+#include "shell/checkpoint_switch.h"
+#include "shell/play_state.h"
+#include "shell/scene.h"
+#include "stage/block_grid.h"
+
+// Particle kinds drawn between the items and the front blocks, in this order.
+static const int kFieldParticlePasses[] = {
+    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+    21, 22, 23, 28, 29, 30, 31, 35, 36, 37, 27, 39, 26, 40, 43, 44,
+};
+// Particle kinds drawn over the HUD.
+static const int kHudParticlePasses[] = {24, 32, 34, 38};
+
+void RenderPass() {
+    // The fade-out of a clear, a defeat or a death darkens the field.
+    const int bright = FieldBrightness * FieldDim / 255;
+    KitSetDrawBright(bright, bright, bright);
+    DrawStageBack();
+    DrawBoss();
+    DrawPlayer();
+    DrawChain();
+    DrawEnemies();
+    DrawShots();
+    DrawSwitch();
+    DrawItems();
+    for (int kind : kFieldParticlePasses) DrawParticles(kind);
+    DrawStageFront();
+    KitSetDrawBright(255, 255, 255);
+    DrawSparks();
+    KitDrawImage(0, 0, HudFrameImages[BossMode == 1 ? 1 : 0], true);
+    DrawHpAndPortrait();
+    DrawStageScore();
+    if (BossMode == 1) {
+        DrawBossGauge();
+    } else {
+        DrawTimeDisplay();
+    }
+    for (int kind : kHudParticlePasses) DrawParticles(kind);
+}

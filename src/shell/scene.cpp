@@ -1,0 +1,410 @@
+#include "shell/scene.h"
+
+#include <cstdio>
+
+#include "bosses/boss.h"
+#include "bosses/stage_script.h"
+#include "effects/effect_kinds.h"
+#include "effects/particles.h"
+#include "enemies/enemies.h"
+#include "extras/endings.h"
+#include "input/menus.h"
+#include "input/option_screen.h"
+#include "input/pad.h"
+#include "player/anchor.h"
+#include "player/combat.h"
+#include "player/player.h"
+#include "shell/checkpoint_switch.h"
+#include "shell/play_state.h"
+#include "shell/sound_effects.h"
+#include "shell/title.h"
+#include "stage/block_grid.h"
+#include "stage/block_map.h"
+#include "story/music.h"
+#include "story/story_scene.h"
+
+int32_t SceneState;
+int32_t SceneFrame;
+int32_t FadeCounter;
+int32_t FadeBrightness;
+GraphicHandle PauseSnapshot;
+int32_t BossMode;
+int32_t FieldDim = 255;
+
+static bool QuitNow;
+
+static void SetBright(int b) {
+    KitSetDrawBright(b, b, b);
+}
+
+// ------------------------------------------------------------------ fades
+
+// The logo and the pre-boss picture: up for 128 frames, hold, down, hold.
+// Returns 1 when the counter has reached 500.
+static int PictureFadeStep() {
+    const int c = FadeCounter;
+    if (c == 0) {
+        FadeBrightness = 0;
+    } else if (c < 128) {
+        FadeBrightness += 2;
+    } else if (c < 278) {
+        FadeBrightness = 255;
+    } else if (c < 406) {
+        FadeBrightness -= 2;
+    }
+    FadeCounter += 1;
+    return FadeCounter == 500 ? 1 : 0;
+}
+
+int FadeOutStep() {
+    int completed = 0;
+    if (FadeCounter == 0) {
+        FadeBrightness = 255;
+    } else if (FadeCounter <= 179) {
+        FadeBrightness = static_cast<int32_t>(FadeBrightness - 255.0 / 180.0);
+    }
+    FadeCounter += 1;
+    if (FadeCounter == 180) {
+        FadeCounter = 0;
+        FadeBrightness = 0;
+        completed = 1;
+    }
+    SetBright(FadeBrightness);
+    // The step's brightness also darkens the play field of the next frames.
+    FieldDim = FadeBrightness < 0 ? 0 : FadeBrightness;
+    return completed;
+}
+
+void TakePauseSnapshot() {
+    if (PauseSnapshot <= 0) PauseSnapshot = KitMakeScreenImage();
+    KitCopyScreenTo(PauseSnapshot);
+}
+
+// ------------------------------------------------------------------ scenes
+
+static void NewGameScene() {
+    ResetPlayStateForNewGame();
+    ClearAnchor();
+    StageIndex = 0;
+    BossMode = 0;
+    MusicState = 0;
+    FadeBrightness = 0;
+    SceneState = Scene::Pass;
+}
+
+static void LogoScene() {
+    const int done = PictureFadeStep();
+    if (CheckButton(PadAttack) == 1 || done) {
+        SceneState = Scene::Title;
+        FadeCounter = 0;
+    }
+    SetBright(FadeBrightness);
+    KitDrawImage(0, 0, LogoImage, false);
+}
+
+static void StageLoadScene() {
+    BossMode = 0;
+    LoadBlockMap();
+    LoadRoutines[StageIndex]();
+    SceneFrame = 0;
+    SceneState = Scene::StageStart;
+}
+
+static void StageStartScene() {
+    ClearForStageStart();
+    StartRoutines[StageIndex](StageIndex);
+    FadeBrightness = 255;
+    SetBright(255);
+    FieldDim = 255;
+    SceneFrame = 1;
+    EnemySpawnCounter = 0;
+    FillEnemyPlacements();
+    ClearFieldEnemies();
+    ClearBossAction();
+    ResetPlayerForStage();
+    ClearAnchor();
+    LoadEnemyPlacement();
+    SceneState = Scene::FieldPlay;
+}
+
+static void GoalTest() {
+    const double dx = GoalPoint.x - ThePlayer.x;
+    const double dy = GoalPoint.y - ThePlayer.y;
+    if (dx * dx + dy * dy < 353600) {
+        SceneFrame = 0;
+        SceneState = Scene::StageClear;
+    }
+}
+
+static void FieldPlayScene() {
+    UpdatePlayer();
+    UpdatePlayerAction();
+    UpdateEnemies();
+    UpdateBlocks();
+    FrameRoutinesA[StageIndex]();
+    UpdateItems();
+    UpdateEffects();
+    SwitchStep();
+    SwitchTest();
+    TimeStep();
+    RenderPass();
+    GoalTest();
+    SceneFrame += 1;
+}
+
+static void StageClearScene() {
+    UpdateEffects();
+    RenderPass();
+    KitSetBlendMode(KitBlendAlpha, 150);
+    KitDrawImage(0, 0, CurtainImage, true);
+    KitSetBlendMode(KitBlendNone, 0);
+    SceneFrame += 1;
+    if (FadeOutStep()) SceneState = Scene::PreBossSceneLoad;
+}
+
+static void PreBossPictureScene() {
+    if (PictureFadeStep()) {
+        SceneState = Scene::BossStart;
+        FadeCounter = 0;
+    }
+    SetBright(FadeBrightness);
+    KitDrawImage(0, 0, PreBossImage, true);
+}
+
+static void BossStartScene() {
+    ClearBlockGrid();
+    BossMode = 1;
+    LoadBlockMap();
+    BossMapRoutines[StageIndex]();
+    FillEnemyPlacements();
+    ClearFieldEnemies();
+    ResetPlayerForStage();
+    ClearBossAction();
+    BossStartRoutines[StageIndex](StageIndex);
+    LoadEnemyPlacement();
+    SceneFrame = 1;
+    SetBright(255);
+    FieldDim = 255;
+    SceneState = Scene::BossFight;
+}
+
+static void BossFightScene() {
+    UpdatePlayerAction();
+    UpdatePlayer();
+    UpdateEnemies();
+    UpdateEffects();
+    UpdateBoss();
+    RunAttackStep();
+    HitShots();
+    UpdateShots();
+    UpdateBlocks();
+    FrameRoutinesB[StageIndex]();
+    RenderPass();
+    SceneFrame += 1;
+    if (BossFinishedTests[StageIndex](StageIndex) == 1) {
+        SceneFrame = 0;
+        SceneState = Scene::BossDefeated;
+    }
+}
+
+static void BossDefeatedScene() {
+    if (SceneFrame == 0) StageResult();
+    UpdateBoss();
+    UpdatePlayerAction();
+    UpdatePlayer();
+    UpdateEffects();
+    RenderPass();
+    SceneFrame += 1;
+    if (SceneFrame > 200) FadeOutStep();
+    if (SceneFrame == 380) {
+        SceneState = StageIndex < 6 ? Scene::PostBossSceneLoad : Scene::NextStage;
+    }
+}
+
+static void ChooseEnding(int rank) {
+    EndingRank = rank;
+    EndingsSeen[rank] = 1;
+    SceneState = Scene::EndingLoad;
+    MusicState = 17;
+}
+
+static void NextStageScene() {
+    const int s = StageIndex;
+    StageIndex = s + 1;
+    if (s <= 4) {
+        SceneState = Scene::StageLoad;
+    } else if (s == 5 || s == 6) {
+        if (ContinuesUsed < 1) {
+            LoadRoutines[s + 1]();
+            SceneState = Scene::PreBossSceneLoad;
+        } else {
+            ChooseEnding(s == 5 ? 2 : 1);
+        }
+    } else {
+        ChooseEnding(0);
+    }
+}
+
+static void EndingPictureScene() {
+    const int c = FadeCounter;
+    if (c < 278) {
+        FadeBrightness = 255;
+    } else if (c < 406) {
+        FadeBrightness -= 2;
+    }
+    FadeCounter += 1;
+    if (FadeCounter == 500) {
+        SceneState = Scene::NewGame;
+        FadeCounter = 0;
+    }
+    SetBright(FadeBrightness);
+    if (EndingRank >= 0 && EndingRank <= 3) {
+        KitDrawImage(0, 0, EndingLargeImages[EndingRank], true);
+    }
+}
+
+void RunSceneWork() {
+    switch (SceneState) {
+        case Scene::Startup:
+            LoadAllAssets();
+            SceneState = Scene::NewGame;
+            break;
+        case Scene::NewGame: NewGameScene(); break;
+        case Scene::Pass: SceneState = Scene::Logo; break;
+        case Scene::Logo: LogoScene(); break;
+        case Scene::Title:
+            KitDrawImage(0, 0, TitleBackground, true);
+            RunTitle();
+            break;
+        case Scene::Options: RunOptionScreen(); break;
+        case Scene::OpeningLoad:
+            ReadScene(StageIndex, 1);
+            SceneState = Scene::Opening;
+            break;
+        case Scene::Opening:
+            PlayScene(Scene::StageLoad);
+            SceneFrame += 1;
+            break;
+        case Scene::PreBossSceneLoad:
+            ReadScene(StageIndex, 2);
+            SceneState = Scene::PreBossScene;
+            break;
+        case Scene::PreBossScene:
+            PlayScene(Scene::PreBossPicturePrepare);
+            SceneFrame += 1;
+            break;
+        case Scene::PostBossSceneLoad:
+            ReadScene(StageIndex, 3);
+            SceneState = Scene::PostBossScene;
+            break;
+        case Scene::PostBossScene:
+            PlayScene(Scene::NextStage);
+            SceneFrame += 1;
+            break;
+        case Scene::StageLoad: StageLoadScene(); break;
+        case Scene::StageStart: StageStartScene(); break;
+        case Scene::FieldPlay: FieldPlayScene(); break;
+        case Scene::StageClear: StageClearScene(); break;
+        case Scene::PreBossPicture: PreBossPictureScene(); break;
+        case Scene::BossStart: BossStartScene(); break;
+        case Scene::BossFight: BossFightScene(); break;
+        case Scene::BossDefeated: BossDefeatedScene(); break;
+        case Scene::NextStage: NextStageScene(); break;
+        case Scene::PreBossPicturePrepare:
+            SceneFrame = 0;
+            SetBright(0);
+            SceneState = Scene::PreBossPicture;
+            break;
+        case Scene::EndingLoad:
+            ReadScene(8, EndingRank);
+            WriteEndingsRecord();
+            SceneState = Scene::Ending;
+            break;
+        case Scene::Ending: PlayScene(Scene::EndingPicture); break;
+        case Scene::EndingPicture: EndingPictureScene(); break;
+        case Scene::Quit:
+            SceneFrame += 1;
+            if (SceneFrame > 60) QuitNow = true;
+            break;
+        case Scene::FieldPaused:
+        case Scene::BossPaused:
+        case Scene::ContinueMenu: KitDrawImage(0, 0, PauseSnapshot, false); break;
+        case Scene::Gallery:
+            RunGallery();
+            SceneFrame += 1;
+            break;
+        default: break;
+    }
+}
+
+void PauseDispatch() {
+    switch (SceneState) {
+        case Scene::FieldPlay:
+            if (CheckButton(PadStart) == 1) {
+                TakePauseSnapshot();
+                SceneState = Scene::FieldPaused;
+            }
+            break;
+        case Scene::BossFight:
+            if (ThePlayer.actionState != ActionState::Dying && CheckButton(PadStart) == 1) {
+                TakePauseSnapshot();
+                SceneState = Scene::BossPaused;
+            }
+            break;
+        case Scene::FieldPaused:
+            RunFieldPauseMenu();
+            if (CheckButton(PadStart) == 1) SceneState = Scene::FieldPlay;
+            break;
+        case Scene::BossPaused:
+            RunBossPauseMenu();
+            if (CheckButton(PadStart) == 1) SceneState = Scene::BossFight;
+            break;
+        case Scene::ContinueMenu: RunContinueMenu(); break;
+        default: break;
+    }
+}
+
+// ------------------------------------------------------------------ the loop
+
+static bool ShowFrameRate;
+
+// F3 shows the frame rate for players who want it.
+static void FrameRateReadout() {
+    if (KeyHoldCounters[KeyF3] == 1) ShowFrameRate = !ShowFrameRate;
+    if (!ShowFrameRate) return;
+    const double ms = KitLastFrameMilliseconds();
+    if (ms <= 0) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "[%.1f]", 1000.0 / ms);
+    KitDrawString(700, 584, text, KitGetColour(127, 127, 127));
+}
+
+int StartShell(KitMode mode) {
+    QuitNow = false;
+    if (KitInit(mode, "ヴェルミナ２") != 0) return -1;
+    KitSetBackgroundColour(234, 122, 98);
+    return 0;
+}
+
+int StepFrame() {
+    if (KitProcessMessages() != 0) return 1;
+    if (KitClearScreen() != 0) return 1;
+    PollKeyboard();
+    PollPad();
+    ClearSoundRequests();
+    RunSceneWork();
+    if (QuitNow) return 1;
+    PlayRequestedSounds();
+    PauseDispatch();
+    MusicStep();
+    FrameRateReadout();
+    KitPresent();
+    return 0;
+}
+
+int RunMainLoop() {
+    while (StepFrame() == 0) {
+    }
+    KitShutdown();
+    return 0;
+}

@@ -1,0 +1,28 @@
+// The grid comes alive: the per-frame block update, the view window around the
+// camera and the two drawing passes of the stage.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/kit.h"
+
+// Cells examined around the camera: columns [firstColumn, endColumn), rows
+// [firstRow, endRow).
+struct ViewWindow {
+    int firstColumn, endColumn, firstRow, endRow;
+};
+ViewWindow BlockViewWindow();
+
+// Stage background pictures (filled by the stage load routines), the one in
+// use, and the tile size set by the stage start routines.
+extern GraphicHandle StageBackgrounds[2];
+extern int32_t BackgroundIndex;
+extern int32_t BackgroundWidth;
+extern int32_t BackgroundHeight;
+// The front-layer animation (image 26) and extra picture (image 27).
+extern GraphicHandle FrontStrip[4];
+extern GraphicHandle FrontPicture;
+
+void UpdateBlocks();
+void DrawStageBack();
+void DrawStageFront();

@@ -1,0 +1,79 @@
+// The block map: every cell of a stage area as a Block of the grid, read from
+// its map file.
+#pragma once
+
+#include <cstdint>
+
+#include "input/geometry.h"
+#include "platform/kit.h"
+
+struct BlockLine {
+    double startX, startY, endX, endY;
+    double angle;  // atan2(endY - startY, endX - startX)
+    double reserved0, reserved1;
+};
+
+inline Segment SegmentOf(const BlockLine& line) {
+    return Segment{line.startX, line.startY, line.endX, line.endY};
+}
+
+namespace BlockClass {
+enum : int32_t {
+    Plain = 0,
+    Crumbling = 1,
+    Damaging = 2,
+    DamagingPush = 5,
+    Ridable = 7,
+    PictureWithBox = 8,
+    Rail = 9,
+    Hook10 = 10,
+    Hook11 = 11,
+    RollingHook = 12,
+    BalloonHook = 13,
+    TriggerHook = 14,
+    ChainHook = 15,
+    Empty = 16,
+};
+}
+
+struct Block {
+    double x, y;
+    double vx, vy;
+    double boxLeft, boxTop, boxRight, boxBottom;
+    double boxWidth, boxHeight;
+    BlockLine lines[3];
+    uint8_t exists;
+    uint8_t active;
+    uint8_t reserved;
+    uint8_t hookable;
+    int32_t blockClass;
+    int32_t behaviour;
+    int32_t counter;
+    int32_t image;
+    double railSpeed;
+    double scale;
+    int32_t blend;
+    int32_t blendParam;
+};
+
+inline Box BoxOf(const Block& b) { return Box{b.boxLeft, b.boxTop, b.boxRight, b.boxBottom}; }
+
+constexpr int kGridColumns = 350;
+constexpr int kGridCells = 40000;
+extern Block BlockGrid[kGridCells];
+
+// The cell at (column, row), or nullptr outside the grid.
+Block* BlockAt(int column, int row);
+
+// Map size values of the current map.
+extern int32_t MapColumns;
+extern int32_t MapLineFeeds;  // rows - 1
+extern int32_t MapWidth;      // pixels
+extern int32_t MapHeight;     // pixels
+
+constexpr int kBlockImageCount = 36;
+extern GraphicHandle BlockImageTable[kBlockImageCount];
+
+// Reads the map of StageIndex and BossMode into the grid.
+void LoadBlockMap();
+void ClearBlockGrid();

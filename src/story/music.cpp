@@ -1,0 +1,127 @@
+#include "story/music.h"
+
+#include <cstdio>
+
+#include "input/config.h"
+#include "input/pad.h"
+#include "shell/play_state.h"
+#include "shell/scene.h"
+
+int32_t MusicState;
+SoundHandle CurrentTrack;
+int32_t MusicLoopStart;
+
+void SwitchTrack(const char* name, int number) {
+    KitStopSound(CurrentTrack);
+    KitReleaseSound(CurrentTrack);
+    char path[64];
+    std::snprintf(path, sizeof path, "dat/bgm/%s_%d.ogg", name, number);
+    CurrentTrack = KitLoadStreamedSound(path);
+    KitSetSoundVolume(CurrentTrack, VolumeOfLevel(TheConfig.bgmLevel));
+    KitSetLoopStart(CurrentTrack, MusicLoopStart);
+}
+
+void StartTrack() {
+    KitPlaySound(CurrentTrack, KitPlayLoop);
+}
+
+void SetBgmVolume(int level) {
+    KitSetSoundVolume(CurrentTrack, VolumeOfLevel(level));
+}
+
+// The story track, or the boss's own for the boss-only stages.
+static void SwitchToStoryTrack() {
+    if (StageIndex == 6 || StageIndex == 7) {
+        SwitchTrack("boss", StageIndex);
+    } else {
+        SwitchTrack("avg", 0);
+    }
+}
+
+static bool StoryButtonDown() {
+    return CheckButton(PadAttack) != 0 || CheckButton(PadAnchor) != 0;
+}
+
+static bool TimeRunningShort() {
+    return TimeLeft <= TimeLimit / 4;
+}
+
+// Each block sees the state the earlier blocks of the same frame left.
+void MusicStep() {
+    const int s = SceneState;
+    if (MusicState == 0 && s == Scene::Logo) {
+        SwitchTrack("ttl", 0);
+        MusicState = 1;
+    }
+    if (MusicState == 1 && s == Scene::Title) {
+        StartTrack();
+        MusicState = 2;
+    }
+    if (MusicState == 2 &&
+        (s == Scene::OpeningLoad || s == Scene::PreBossSceneLoad || s == Scene::PostBossSceneLoad)) {
+        SwitchToStoryTrack();
+        MusicState = 3;
+    }
+    if (MusicState == 3) {
+        if (s == Scene::Opening || s == Scene::PostBossScene) {
+            StartTrack();
+            MusicState = StageIndex == 5 ? 2 : 4;
+        } else if (s == Scene::PreBossScene) {
+            if (StageIndex == 6) {
+                if (StoryButtonDown()) {
+                    StartTrack();
+                    MusicState = 2;
+                }
+            } else if (StageIndex == 7) {
+                if (StoryButtonDown()) {
+                    StartTrack();
+                    MusicState = 17;
+                }
+            } else {
+                StartTrack();
+                MusicState = 8;
+            }
+        }
+    }
+    if (MusicState == 4 && s == Scene::StageStart) {
+        SwitchTrack("stg", 0);
+        MusicState = 5;
+    }
+    if (MusicState == 5 && s == Scene::FieldPlay) {
+        StartTrack();
+        MusicState = 6;
+    }
+    if (MusicState == 6) {
+        if (s == Scene::FieldPlay && TimeRunningShort()) {
+            SwitchTrack("lmt", 0);
+            MusicState = 7;
+        } else if (s == Scene::PreBossSceneLoad) {
+            if (StageIndex == 5) {
+                SwitchTrack("boss", 5);
+            } else {
+                SwitchTrack("avg", 0);
+            }
+            MusicState = 3;
+        }
+    }
+    if (MusicState == 7 && s == Scene::FieldPlay && TimeRunningShort()) {
+        StartTrack();
+        MusicState = 2;
+    }
+    if (MusicState == 8 && s == Scene::BossStart) {
+        SwitchTrack("boss", StageIndex);
+        MusicState = 9;
+    }
+    if (MusicState == 9 && s == Scene::BossFight) {
+        StartTrack();
+        MusicState = StageIndex == 7 ? 17 : 2;
+    }
+    if (MusicState == 17 && s == Scene::EndingLoad) {
+        SwitchTrack("end", 0);
+        MusicState = 18;
+    }
+    if (MusicState == 18 && s == Scene::Ending) {
+        StartTrack();
+        MusicState = 0;
+    }
+}

@@ -1,0 +1,230 @@
+// The scene machine driven frame by frame as the sim drives it.
+#include <gtest/gtest.h>
+
+#include "bosses/boss.h"
+#include "player/player.h"
+#include "shell/play_state.h"
+#include "shell/scene.h"
+#include "shell/title.h"
+#include "story/music.h"
+#include "test_support.h"
+
+namespace {
+
+const std::vector<std::pair<std::string, std::string>> kConfig = {
+    {"dat/config/config.cfg", kTestConfig}};
+
+// Runs a stage's start into field play, with the goal far away.
+void ToFieldPlay(HeadlessGame& game) {
+    game.RunUntil([] { return SceneState == Scene::FieldPlay; }, 10);
+    ASSERT_EQ(SceneState, Scene::FieldPlay);
+    GoalPoint.x = GoalPoint.y = 1e6;
+}
+
+// Runs the start-up to the first logo frame (frames 0..2: start-up, new
+// game, pass).
+void ToLogo(HeadlessGame& game) {
+    for (int i = 0; i < 3; ++i) game.Frame();
+    ASSERT_EQ(SceneState, Scene::Logo);
+}
+
+TEST(SceneFlow, StartUpReachesTheLogoThroughNewGame) {
+    HeadlessGame game(-1, false, kConfig);
+    std::vector<int> scenes;
+    for (int i = 0; i < 3; ++i) {
+        game.Frame();
+        scenes.push_back(SceneState);
+    }
+    EXPECT_EQ(scenes, (std::vector<int>{Scene::NewGame, Scene::Pass, Scene::Logo}));
+    EXPECT_EQ(ThePlayer.hp, 369);
+    EXPECT_EQ(ThePlayer.bossTries, 3);
+}
+
+TEST(SceneFlow, LogoSkippedOnItsFirstFrame) {
+    HeadlessGame game(-1, false, kConfig);
+    ToLogo(game);
+    game.Frame("attack");
+    EXPECT_EQ(SceneState, Scene::Title);
+    EXPECT_EQ(FadeCounter, 0);
+}
+
+TEST(SceneFlow, LogoLastsFiveHundredFrames) {
+    HeadlessGame game(-1, false, kConfig);
+    ToLogo(game);
+    int logoFrames = game.RunUntil([] { return SceneState != Scene::Logo; }, 1000);
+    EXPECT_EQ(logoFrames, 500);
+    EXPECT_EQ(FadeCounter, 0);
+}
+
+TEST(SceneFlow, TitleStartGoesThroughTheOpeningToFieldPlay) {
+    HeadlessGame game(-1, false, kConfig);
+    ToLogo(game);
+    game.Frame("attack");
+    game.Frame();
+    TitleCursor = 0;
+    game.Frame("attack");
+    EXPECT_EQ(SceneState, Scene::OpeningLoad);
+    const int n = game.RunUntil([] { return SceneState == Scene::FieldPlay; }, 50);
+    EXPECT_LT(n, 50);
+    EXPECT_EQ(StageIndex, 0);
+    EXPECT_EQ(BossMode, 0);
+}
+
+TEST(SceneFlow, StageClearLastsExactly180Frames) {
+    HeadlessGame game(0, false, kConfig);
+    ToFieldPlay(game);
+    game.Frame();
+    GoalPoint.x = ThePlayer.x;
+    GoalPoint.y = ThePlayer.y;
+    game.Frame();
+    // The goal is tested after the render pass, so the stage clear begins on
+    // the next frame.
+    ASSERT_EQ(SceneState, Scene::StageClear);
+    int clearFrames = game.RunUntil([] { return SceneState != Scene::StageClear; }, 400);
+    EXPECT_EQ(clearFrames, 180);
+    EXPECT_EQ(SceneState, Scene::PreBossSceneLoad);
+    EXPECT_EQ(FadeCounter, 0);
+}
+
+TEST(SceneFlow, GoalExactlyOnTheRadiusDoesNotClear) {
+    HeadlessGame game(0, false, kConfig);
+    ToFieldPlay(game);
+    game.Frame();
+    GoalPoint.x = ThePlayer.x + 560;  // 560² + 200² = 353600
+    GoalPoint.y = ThePlayer.y + 200;
+    game.Frame();
+    EXPECT_EQ(SceneState, Scene::FieldPlay);
+}
+
+TEST(SceneFlow, NextStageOrEnding) {
+    struct Case {
+        int stage, continues;
+        int scene, stageAfter, rank, music;
+    } cases[] = {
+        {0, 0, Scene::StageLoad, 1, -1, -1},
+        {4, 1, Scene::StageLoad, 5, -1, -1},
+        {5, 0, Scene::PreBossSceneLoad, 6, -1, -1},
+        {5, 1, Scene::EndingLoad, 6, 2, 17},
+        {6, 0, Scene::PreBossSceneLoad, 7, -1, -1},
+        {6, 1, Scene::EndingLoad, 7, 1, 17},
+        {7, 0, Scene::EndingLoad, 8, 0, 17},
+        {7, 1, Scene::EndingLoad, 8, 0, 17},
+    };
+    HeadlessGame game(-1, false, kConfig);
+    game.Frame();
+    for (const Case& c : cases) {
+        EndingsSeen[0] = EndingsSeen[1] = EndingsSeen[2] = EndingsSeen[3] = 0;
+        StageIndex = c.stage;
+        ContinuesUsed = c.continues;
+        EndingRank = -1;
+        MusicState = -1;
+        SceneState = Scene::NextStage;
+        RunSceneWork();
+        EXPECT_EQ(SceneState, c.scene) << c.stage << "/" << c.continues;
+        EXPECT_EQ(StageIndex, c.stageAfter);
+        EXPECT_EQ(EndingRank, c.rank);
+        EXPECT_EQ(MusicState, c.music);
+        if (c.rank >= 0) {
+            EXPECT_EQ(EndingsSeen[c.rank], 1);
+        }
+    }
+}
+
+TEST(SceneFlow, QuitPresentsSixtyFramesThenEnds) {
+    HeadlessGame game(-1, false, kConfig);
+    ToLogo(game);
+    game.Frame("attack");
+    game.Frame();
+    TitleCursor = 3;
+    game.Frame("attack");
+    ASSERT_EQ(SceneState, Scene::Quit);
+    int presented = 0;
+    while (game.Frame() == 0 && presented < 100) ++presented;
+    EXPECT_EQ(presented, 60);
+}
+
+TEST(SceneFlow, PauseTakesAFreshPressToEnterAndToLeave) {
+    HeadlessGame game(0, false, kConfig);
+    ToFieldPlay(game);
+    game.Frame("start");
+    EXPECT_EQ(SceneState, Scene::FieldPaused);
+    const GraphicHandle first = PauseSnapshot;
+    game.Frame("start");  // still held: no exit
+    EXPECT_EQ(SceneState, Scene::FieldPaused);
+    game.Frame();
+    game.Frame("start");
+    EXPECT_EQ(SceneState, Scene::FieldPlay);
+    game.Frame();
+    game.Frame("start");
+    EXPECT_EQ(SceneState, Scene::FieldPaused);
+    EXPECT_EQ(PauseSnapshot, first);  // one snapshot image, reused
+}
+
+TEST(SceneFlow, FieldPauseAllowedWhileDying) {
+    HeadlessGame game(0, false, kConfig);
+    ToFieldPlay(game);
+    ThePlayer.actionState = ActionState::Dying;
+    game.Frame("start");
+    EXPECT_EQ(SceneState, Scene::FieldPaused);
+}
+
+TEST(SceneFlow, BossPauseRefusedWhileDyingThroughFrames) {
+    HeadlessGame game(0, true, kConfig);
+    game.RunUntil([] { return SceneState == Scene::BossFight; }, 10);
+    ASSERT_EQ(SceneState, Scene::BossFight);
+    ThePlayer.actionState = ActionState::Dying;
+    game.Frame("start");
+    EXPECT_EQ(SceneState, Scene::BossFight);
+    ThePlayer.actionState = ActionState::Free;
+    game.Frame();
+    game.Frame("start");
+    EXPECT_EQ(SceneState, Scene::BossPaused);
+}
+
+TEST(SceneFlow, FadeOutStepNumbers) {
+    KitSession kit;
+    FadeCounter = 0;
+    FadeBrightness = 77;
+    std::vector<int> brightness;
+    int completedAt = -1;
+    for (int step = 1; step <= 180; ++step) {
+        if (FadeOutStep()) completedAt = step;
+        brightness.push_back(FadeBrightness);
+    }
+    EXPECT_EQ(completedAt, 180);
+    EXPECT_EQ(brightness[0], 255);
+    EXPECT_EQ(brightness[1], 253);
+    EXPECT_EQ(brightness[127], 1);
+    // Truncation toward zero: 1 - 1.42 gives 0, then it goes negative by one
+    // a step (the kit clamps the draw brightness).
+    EXPECT_EQ(brightness[128], 0);
+    EXPECT_EQ(brightness[129], -1);
+    EXPECT_EQ(brightness[130], -2);
+    EXPECT_EQ(brightness[179], 0);
+    EXPECT_EQ(FadeCounter, 0);
+}
+
+TEST(SceneFlow, EndingPictureReturnsToANewGameAfter500Frames) {
+    HeadlessGame game(-1, false, kConfig);
+    game.Frame();
+    FadeCounter = 0;
+    EndingRank = 3;
+    SceneState = Scene::EndingPicture;
+    const int n = game.RunUntil([] { return SceneState != Scene::EndingPicture; }, 600);
+    EXPECT_EQ(n, 500);
+    EXPECT_EQ(SceneState, Scene::NewGame);
+}
+
+TEST(PlayState, TimeStepCountsSecondsAndStopsAtZero) {
+    SecondCounter = 58;
+    TimeLeft = 1;
+    TimeStep();
+    EXPECT_EQ(TimeLeft, 1);
+    TimeStep();
+    EXPECT_EQ(TimeLeft, 0);
+    EXPECT_EQ(SecondCounter, 0);
+    for (int i = 0; i < 120; ++i) TimeStep();
+    EXPECT_EQ(TimeLeft, 0);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "test_support.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "shell/scene.h"
+
+namespace fs = std::filesystem;
+
+TempRunTree::TempRunTree() {
+    char pattern[] = "/tmp/vermina2-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    path_ = made ? made : "/tmp";
+}
+
+TempRunTree::~TempRunTree() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+void TempRunTree::Write(const std::string& relative, const std::string& content) const {
+    const fs::path full = fs::path(path_) / relative;
+    fs::create_directories(full.parent_path());
+    std::ofstream out(full, std::ios::binary);
+    out << content;
+}
+
+std::string TempRunTree::Read(const std::string& relative) const {
+    std::ifstream in(fs::path(path_) / relative, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool TempRunTree::Exists(const std::string& relative) const {
+    return fs::exists(fs::path(path_) / relative);
+}
+
+HeadlessGame::HeadlessGame(int stage, bool boss,
+                           const std::vector<std::pair<std::string, std::string>>& files) {
+    for (const auto& f : files) tree_.Write(f.first, f.second);
+    SimOptions options;
+    options.root = tree_.path();
+    options.stage = stage;
+    options.boss = boss;
+    SimSetUp(options);
+    KitClearLogLines();
+}
+
+HeadlessGame::~HeadlessGame() {
+    KitShutdown();
+}
+
+int HeadlessGame::Frame(const std::string& heldKeys) {
+    SimScript script;
+    if (!heldKeys.empty()) {
+        std::string error;
+        const std::string line =
+            std::to_string(frame_) + " " + std::to_string(frame_) + " " + heldKeys;
+        ParseSimScript(line, &script, &error);
+    }
+    const int ended = SimFrame(script, frame_, false);
+    ++frame_;
+    return ended;
+}
+
+bool LogContains(const std::string& text) {
+    for (const std::string& line : KitLogLines()) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::string MakeWav(double seconds) {
+    const int rate = 44100;
+    const int samples = static_cast<int>(seconds * rate);
+    std::string data;
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) data.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto put16 = [&](uint16_t v) {
+        data.push_back(static_cast<char>(v & 0xFF));
+        data.push_back(static_cast<char>(v >> 8));
+    };
+    data += "RIFF";
+    put32(36 + samples * 2);
+    data += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
+    data += "data";
+    put32(samples * 2);
+    for (int i = 0; i < samples; ++i) put16(static_cast<uint16_t>((i % 100 < 50) ? 1000 : -1000));
+    return data;
+}
+
+const char kTestConfig[] = "/header\n0,1,2,3,6,4,5,11,7,3,3\n";
+
+KitSession::KitSession() {
+    if (chdir(tree_.path().c_str()) != 0) std::abort();
+    KitInit(KitMode::Offscreen, "test");
+    KitClearLogLines();
+}
+
+KitSession::~KitSession() {
+    KitShutdown();
+}
