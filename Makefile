@@ -31,8 +31,9 @@ asan:
 	$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_ARGS=-DVERMINA2_SANITIZE=ON
 
 # The parsers' fuzz targets (clang, libFuzzer), each run briefly.
+FUZZ_SECONDS ?= 60
 fuzz: setup
-	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DVERMINA2_FUZZ=ON
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DVERMINA2_FUZZ=ON -DVERMINA2_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build build-fuzz -j $(JOBS) --target fuzz
 
 bench: build
