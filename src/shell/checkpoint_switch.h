@@ -16,6 +16,9 @@ struct CheckpointSwitch {
 extern CheckpointSwitch TheSwitch;
 
 void LoadSwitchImages();
+// Called by the stage start routines: a stage with a switch gets it waiting
+// (state 0) at its place; every other stage gets state -1.
+void PlaceSwitchForStage(int stageIndex);
 void SwitchStep();
 void SwitchTest();
 void DrawSwitch();
