@@ -1,0 +1,81 @@
+#include "forge_files.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace forge {
+
+namespace fs = std::filesystem;
+
+std::string OutputPath(const std::string& datDir, const std::string& gamePath) {
+  const std::string prefix = "dat/";
+  const std::string rest =
+      gamePath.compare(0, prefix.size(), prefix) == 0 ? gamePath.substr(prefix.size()) : gamePath;
+  return (fs::path(datDir) / rest).string();
+}
+
+bool WriteFileAtomic(const std::string& path, const Bytes& bytes) {
+  const fs::path target(path);
+  std::error_code error;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
+  if (error) {
+    std::fprintf(stderr, "forge: cannot make %s: %s\n", target.parent_path().c_str(),
+                 error.message().c_str());
+    return false;
+  }
+  // The process id keeps two forges that share a folder from sharing a
+  // temporary name.
+  const std::string temporary = path + ".tmp" + std::to_string(getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      std::fprintf(stderr, "forge: cannot write %s\n", temporary.c_str());
+      fs::remove(temporary, error);
+      return false;
+    }
+  }
+  fs::rename(temporary, target, error);
+  if (error) {
+    std::fprintf(stderr, "forge: cannot rename %s: %s\n", temporary.c_str(), error.message().c_str());
+    fs::remove(temporary, error);
+    return false;
+  }
+  return true;
+}
+
+Bytes ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool ParseDatDirArgument(int argc, char** argv, std::string* datDir) {
+  if (argc != 2 || argv[1][0] == '\0') {
+    std::fprintf(stderr, "usage: %s DAT_DIR\n", argc > 0 ? argv[0] : "forge");
+    return false;
+  }
+  *datDir = argv[1];
+  return true;
+}
+
+bool Selected(const std::string& path, const std::vector<std::string>& prefixes) {
+  if (prefixes.empty()) return true;
+  for (const std::string& prefix : prefixes)
+    if (path.compare(0, prefix.size(), prefix) == 0) return true;
+  return false;
+}
+
+Stopwatch::Stopwatch() : start_(std::chrono::steady_clock::now()) {}
+
+double Stopwatch::Seconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+}  // namespace forge

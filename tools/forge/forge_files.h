@@ -1,0 +1,50 @@
+// File output shared by the forges: where a game path lands under the output
+// dat folder, and writing it so that a half-written file is never seen.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace forge {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// "dat/img/x.png" under the output folder DAT becomes DAT/img/x.png.
+std::string OutputPath(const std::string& datDir, const std::string& gamePath);
+
+// Writes BYTES to PATH through a temporary file in the same folder and a
+// rename, creating folders as needed. Returns false (and says why on stderr)
+// on failure.
+bool WriteFileAtomic(const std::string& path, const Bytes& bytes);
+
+// Reads a whole file; empty when it cannot be read.
+Bytes ReadFile(const std::string& path);
+
+// The command line of a forge: one argument, the output dat folder. Returns
+// false after printing the usage when it is missing.
+bool ParseDatDirArgument(int argc, char** argv, std::string* datDir);
+
+// What one forge run did, for its summary line and for tests.
+struct ForgeResult {
+  int written = 0;
+  int failed = 0;
+  bool ok() const { return failed == 0; }
+};
+
+// True when PATH starts with one of PREFIXES, or PREFIXES is empty: lets a
+// caller (a test, a generator author) forge part of a table.
+bool Selected(const std::string& path, const std::vector<std::string>& prefixes);
+
+// Wall-clock seconds since construction, for the summary line.
+class Stopwatch {
+ public:
+  Stopwatch();
+  double Seconds() const;
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace forge
