@@ -76,8 +76,10 @@ int InitWindow(const char* title) {
 
 int InitOffscreen() {
     if (SDL_Init(0) != 0) return -1;
-    TheCore.offscreenSurface =
-        SDL_CreateRGBSurfaceWithFormat(0, kit::kScreenW, kit::kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Every frame draws into the draw screen texture, never onto the
+    // renderer's own surface, so a token surface spares a full-screen
+    // allocation on every start.
+    TheCore.offscreenSurface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     if (TheCore.offscreenSurface == nullptr) return -1;
     TheCore.renderer = SDL_CreateSoftwareRenderer(TheCore.offscreenSurface);
     if (TheCore.renderer == nullptr) {

@@ -1,7 +1,7 @@
 // Sounds by handle. With an audio device the mixer plays them; without one
-// (offscreen, or a machine with no sound) a silent model keeps the same
-// answers: a playback lasts the sound's length, counted in presented frames,
-// so offscreen runs give the same answers every time.
+// (offscreen, or a machine with no sound) a silent model answers instead: a
+// playback lasts the sound's length counted in presented frames, so offscreen
+// runs give the same answers every time and never wait on an audio device.
 #include <SDL_mixer.h>
 
 #include <cstdio>
@@ -38,8 +38,7 @@ struct Sound {
 };
 
 std::vector<Sound> Sounds(1);  // handle 0 is "no sound"
-bool MixerOpen = false;         // the mixer runs, on a real or the dummy device
-bool RealAudio = false;         // and what it plays is heard
+bool RealAudio = false;         // the mixer is open on a device and is heard
 SoundHandle CurrentMusic = 0;   // the one streamed track the mixer may be playing
 int MixFreq = 44100;
 int MixFrameBytes = 4;
@@ -66,58 +65,72 @@ bool OpenMixer() {
     return true;
 }
 
-// The dummy device decodes like a real one but is never heard.
-bool OpenDummyMixer() {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    bool ok = OpenMixer();
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    return ok;
+uint32_t Le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-// Seconds of sound in a WAVE file from its header; kLong if not WAVE.
-double WaveSeconds(FILE* f) {
+// Seconds of sound in a WAVE file from its header.
+bool WaveSeconds(FILE* f, double* seconds) {
     unsigned char h[12];
     if (std::fread(h, 1, 12, f) != 12 || std::memcmp(h, "RIFF", 4) != 0 || std::memcmp(h + 8, "WAVE", 4) != 0) {
-        return kLong;
+        return false;
     }
-    unsigned byteRate = 0;
+    uint32_t byteRate = 0;
     unsigned char c[8];
     while (std::fread(c, 1, 8, f) == 8) {
-        unsigned size = c[4] | (c[5] << 8) | (c[6] << 16) | (static_cast<unsigned>(c[7]) << 24);
+        uint32_t size = Le32(c + 4);
         if (std::memcmp(c, "fmt ", 4) == 0) {
             unsigned char fmt[12];
-            if (size < 12 || std::fread(fmt, 1, 12, f) != 12) return kLong;
-            byteRate = fmt[8] | (fmt[9] << 8) | (fmt[10] << 16) | (static_cast<unsigned>(fmt[11]) << 24);
+            if (size < 12 || std::fread(fmt, 1, 12, f) != 12) return false;
+            byteRate = Le32(fmt + 8);
             size -= 12;
         } else if (std::memcmp(c, "data", 4) == 0) {
-            return byteRate > 0 ? static_cast<double>(size) / byteRate : kLong;
+            *seconds = byteRate > 0 ? static_cast<double>(size) / byteRate : kLong;
+            return true;
         }
         if (std::fseek(f, static_cast<long>(size + (size & 1)), SEEK_CUR) != 0) break;
     }
-    return kLong;
+    return false;
 }
 
-// The length of a sound for the silent model; false if it cannot be read.
-bool MeasureSilently(const char* path, double* seconds) {
-    if (MixerOpen) {
-        if (Mix_Music* m = Mix_LoadMUS(path)) {
-            double d = Mix_MusicDuration(m);
-            Mix_FreeMusic(m);
-            *seconds = d > 0.0 ? d : kLong;
+// Seconds of an Ogg Vorbis track: the last page's sample position over the
+// rate in the first packet. A track we cannot measure counts as long.
+bool OggSeconds(FILE* f, double* seconds) {
+    unsigned char head[64];
+    size_t got = std::fread(head, 1, sizeof head, f);
+    if (got < 28 || std::memcmp(head, "OggS", 4) != 0) return false;
+    *seconds = kLong;
+    size_t packet = 27 + head[26];
+    if (packet + 16 > got || head[packet] != 1 || std::memcmp(head + packet + 1, "vorbis", 6) != 0) return true;
+    uint32_t rate = Le32(head + packet + 12);
+    if (rate == 0 || std::fseek(f, 0, SEEK_END) != 0) return true;
+    long size = std::ftell(f);
+    long from = size > 65536 ? size - 65536 : 0;
+    std::vector<unsigned char> tail(static_cast<size_t>(size - from));
+    if (std::fseek(f, from, SEEK_SET) != 0 || std::fread(tail.data(), 1, tail.size(), f) != tail.size()) return true;
+    for (size_t i = tail.size() >= 14 ? tail.size() - 14 : 0; i-- > 0;) {
+        if (std::memcmp(&tail[i], "OggS", 4) == 0) {
+            uint64_t granule = 0;
+            for (int b = 7; b >= 0; --b) granule = (granule << 8) | tail[i + 6 + static_cast<size_t>(b)];
+            *seconds = static_cast<double>(granule) / rate;
             return true;
         }
-        if (Mix_Chunk* c = Mix_LoadWAV(path)) {
-            *seconds = static_cast<double>(c->alen) / (static_cast<double>(MixFreq) * MixFrameBytes);
-            Mix_FreeChunk(c);
-            return true;
-        }
-        return false;
     }
+    return true;
+}
+
+// The length of a sound for the silent model, read from the file's headers
+// without decoding it; false if the file is missing or neither WAVE nor Ogg.
+bool MeasureSilently(const char* path, double* seconds) {
     FILE* f = std::fopen(path, "rb");
     if (f == nullptr) return false;
-    *seconds = WaveSeconds(f);
+    bool ok = WaveSeconds(f, seconds);
+    if (!ok) {
+        std::rewind(f);
+        ok = OggSeconds(f, seconds);
+    }
     std::fclose(f);
-    return true;
+    return ok;
 }
 
 SoundHandle NewSound(const Sound& s) {
@@ -227,19 +240,18 @@ void StartSound() {
         RealAudio = OpenMixer();
         if (!RealAudio) KitLog("audio unavailable (%s); playing silently\n", SDL_GetError());
     }
-    MixerOpen = RealAudio || OpenDummyMixer();
 }
 
 void StopSound() {
     for (size_t i = 1; i < Sounds.size(); ++i) KitReleaseSound(static_cast<SoundHandle>(i));
     Sounds.assign(1, Sound{});
     CurrentMusic = 0;
-    if (MixerOpen) {
+    if (RealAudio) {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Mix_Quit();
-    MixerOpen = RealAudio = false;
+    RealAudio = false;
 }
 
 void SoundFrame() {
