@@ -136,7 +136,10 @@ GraphicHandle KitLoadImage(const char* path) {
 
 int KitLoadDivImage(const char* path, int total, int across, int down, int w, int h,
                     GraphicHandle* out) {
-    if (out == nullptr || total <= 0) return -1;
+    if (out == nullptr || total <= 0) {
+        KitLog("image divide error: %s (%d frames)\n", path != nullptr ? path : "(no path)", total);
+        return -1;
+    }
     for (int i = 0; i < total; ++i) out[i] = kBadImage;
     int sheet = LoadSheet(path);
     if (sheet < 0) return -1;

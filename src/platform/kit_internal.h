@@ -63,7 +63,7 @@ void StopInput();
 void InputEvent(const SDL_Event& event);
 void CloseFiles();
 
-// Images for the text module: the texture of a handle with the right filter.
+// The texture behind an image handle, for the filter a draw asks for.
 struct ImageView {
     SDL_Texture* texture;
     SDL_Rect rect;      // the frame inside the texture
