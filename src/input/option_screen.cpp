@@ -1,9 +1,150 @@
 #include "input/option_screen.h"
 
-#include "shell/scene.h"
+#include <cstdio>
 
-void LoadOptionImages() {}
+#include "input/config.h"
+#include "input/pad.h"
+#include "shell/scene.h"
+#include "shell/sound_effects.h"
+#include "shell/title.h"
+#include "story/music.h"
+
+GraphicHandle OptionRowLabels[8];
+int32_t OptionCursor;
+
+static GraphicHandle OptionBackground;
+static GraphicHandle NormalDigits[10];
+static GraphicHandle LargeDigits[6];  // 1..5; 0 unused
+
+static const int kRowY[7] = {110, 180, 250, 400, 480, 560, 640};
+constexpr int kRowCount = 7;
+
+void LoadOptionImages() {
+    char path[64];
+    OptionBackground = KitLoadImage("dat/img/option/ob.png");
+    for (int i = 0; i < 8; ++i) {
+        std::snprintf(path, sizeof path, "dat/img/option/ot%02d.png", i);
+        OptionRowLabels[i] = KitLoadImage(path);
+    }
+    for (int i = 0; i < 10; ++i) {
+        std::snprintf(path, sizeof path, "dat/img/option/normal/%d.png", i);
+        NormalDigits[i] = KitLoadImage(path);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        std::snprintf(path, sizeof path, "dat/img/option/large/%d.png", i);
+        LargeDigits[i] = KitLoadImage(path);
+    }
+}
+
+// The five levels 1..5 of one volume row, the current one large.
+static void DrawVolumeRow(int y, int level) {
+    for (int i = 0; i < 5; ++i) {
+        const int x = 355 + 80 * i;
+        if (i == level) {
+            KitDrawImage(x - 10, y - 10, LargeDigits[i + 1], true);
+        } else {
+            KitDrawImage(x, y, NormalDigits[i + 1], true);
+        }
+    }
+}
+
+// A pad bit as two digits; bits are 0..15, so two digits always suffice.
+static void DrawPadBit(int y, int32_t bit) {
+    const int value = bit < 0 ? 0 : bit % 100;
+    KitDrawImage(295, y - 10, NormalDigits[value / 10], true);
+    KitDrawImage(340, y - 10, NormalDigits[value % 10], true);
+}
+
+static void DrawOptionScreen() {
+    KitDrawImage(0, 0, OptionBackground, false);
+    KitDrawImage(0, kRowY[OptionCursor], TitleCursorBar, true);
+    for (int i = 0; i < kRowCount; ++i) KitDrawImage(55, kRowY[i], OptionRowLabels[i], true);
+    DrawVolumeRow(kRowY[3], TheConfig.bgmLevel);
+    DrawVolumeRow(kRowY[4], TheConfig.seLevel);
+    DrawPadBit(kRowY[0], TheEditCopies.attack);
+    DrawPadBit(kRowY[1], TheEditCopies.anchor);
+    DrawPadBit(kRowY[2], TheEditCopies.jump);
+}
+
+// Binds `row` to every pad button held now. A bit already bound to one of
+// the other two buttons of the group passes the row's old bit to it (the
+// first partner is asked first), so the three never share a bit.
+static void RebindRow(int32_t* row, int32_t* firstPartner, int32_t* secondPartner) {
+    for (int bit = 4; bit <= 15; ++bit) {
+        if (CheckStatePad(bit) <= 0) continue;
+        if (bit == *firstPartner) {
+            *firstPartner = *row;
+        } else if (bit == *secondPartner) {
+            *secondPartner = *row;
+        }
+        *row = bit;
+    }
+}
+
+// Right raises and left lowers a level 0..4; the confirm button returns true.
+static bool StepLevel(int32_t* level) {
+    if (CheckButton(PadRight) == 1 && *level < 4) {
+        *level += 1;
+    } else if (CheckButton(PadLeft) == 1 && *level > 0) {
+        *level -= 1;
+    }
+    return CheckButton(PadAttack) == 1;
+}
+
+static bool AnyPadButtonPressed() {
+    for (int bit = 4; bit <= 15; ++bit) {
+        if (CheckStatePad(bit) == 1) return true;
+    }
+    return false;
+}
 
 void RunOptionScreen() {
-    SceneState = Scene::Title;
+    DrawOptionScreen();
+
+    if (CheckButton(PadUp) == 1) {
+        OptionCursor = OptionCursor == 0 ? kRowCount - 1 : OptionCursor - 1;
+        RequestSound(Se::Cursor);
+    }
+    if (CheckButton(PadDown) == 1) {
+        OptionCursor = OptionCursor == kRowCount - 1 ? 0 : OptionCursor + 1;
+        RequestSound(Se::Cursor);
+    }
+
+    EditCopies& e = TheEditCopies;
+    const bool padConnected = KitGetPadCount() >= 1;
+    switch (OptionCursor) {
+        case 0:
+            if (padConnected) RebindRow(&e.attack, &e.anchor, &e.jump);
+            break;
+        case 1:
+            if (padConnected) RebindRow(&e.anchor, &e.attack, &e.jump);
+            break;
+        case 2:
+            if (padConnected) RebindRow(&e.jump, &e.anchor, &e.attack);
+            break;
+        case 3:
+            if (StepLevel(&TheConfig.bgmLevel)) SetBgmVolume(TheConfig.bgmLevel);
+            break;
+        case 4:
+            if (StepLevel(&TheConfig.seLevel)) {
+                SetSeVolume(TheConfig.seLevel);
+                RequestSound(Se::Spring);  // slot 0 as a sample of the new level
+            }
+            break;
+        case 5:
+            if (CheckStatePad(e.attack) == 1 || CheckStatePad(e.jump) == 1 ||
+                CheckStatePad(e.anchor) == 1) {
+                CommitEditCopies();
+                SaveConfig();
+                RequestSound(Se::Decide);
+            }
+            break;
+        case 6:
+            if (AnyPadButtonPressed()) {
+                SceneState = Scene::Title;
+                RequestSound(Se::Decide);
+            }
+            break;
+        default: break;
+    }
 }

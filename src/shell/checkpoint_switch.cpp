@@ -1,12 +1,94 @@
 #include "shell/checkpoint_switch.h"
 
+#include "effects/effect_kinds.h"
+#include "effects/particles.h"
+#include "input/geometry.h"
+#include "player/anchor.h"
+#include "player/combat.h"
+#include "player/player.h"
+#include "shell/sound_effects.h"
+#include "stage/block_grid.h"
+
 CheckpointSwitch TheSwitch;
 
-void LoadSwitchImages() {}
-void PlaceSwitchForStage(int stageIndex) {
-    TheSwitch.state = (stageIndex == 1 || stageIndex == 2) ? 0 : -1;
+// Stages 1 and 2 have a switch about halfway up their climb; the trigger is
+// the lever's part of the picture.
+const SwitchPlacement kSwitchPlacements[8] = {
+    {false, 0, 0, 0, 0, 0, 0, 0},
+    {true, 2400, 1680, 10, 10, 60, 70, 0},
+    {true, 2880, 1440, 10, 10, 60, 70, 1},
+    {false, 0, 0, 0, 0, 0, 0, 0},
+    {false, 0, 0, 0, 0, 0, 0, 0},
+    {false, 0, 0, 0, 0, 0, 0, 0},
+    {false, 0, 0, 0, 0, 0, 0, 0},
+    {false, 0, 0, 0, 0, 0, 0, 0},
+};
+
+static GraphicHandle SwitchImages[2][4];
+
+void LoadSwitchImages() {
+    KitLoadDivImage("dat/img/back/switch.dat", 4, 4, 1, 80, 80, SwitchImages[0]);
+    KitLoadDivImage("dat/img/back/switch2.dat", 4, 4, 1, 80, 80, SwitchImages[1]);
 }
 
-void SwitchStep() {}
-void SwitchTest() {}
-void DrawSwitch() {}
+void PlaceSwitchForStage(int stageIndex) {
+    const bool known = stageIndex >= 0 && stageIndex < 8;
+    if (!known || !kSwitchPlacements[stageIndex].present) {
+        TheSwitch.state = -1;
+        return;
+    }
+    const SwitchPlacement& p = kSwitchPlacements[stageIndex];
+    CheckpointSwitch& s = TheSwitch;
+    s.state = 0;
+    s.x = p.x;
+    s.y = p.y;
+    s.boxLeft = p.x + p.boxLeft;
+    s.boxTop = p.y + p.boxTop;
+    s.boxWidth = p.boxWidth;
+    s.boxHeight = p.boxHeight;
+    s.boxRight = s.boxLeft + p.boxWidth;
+    s.boxBottom = s.boxTop + p.boxHeight;
+    s.variant = p.variant;
+}
+
+void SwitchStep() {
+    CheckpointSwitch& s = TheSwitch;
+    if (s.state == 1 && s.counter == 19) {
+        StartShake(5, 120);  // a shake already running is kept
+        CentreFlash();
+        ThePlayer.startX = s.x;
+        ThePlayer.startY = s.y;
+        s.state = 2;
+        s.counter = 1;
+    } else {
+        s.counter += 1;
+    }
+}
+
+void SwitchTest() {
+    CheckpointSwitch& s = TheSwitch;
+    if (s.state != 0 || TheAnchor.phase <= 0) return;
+    const Anchor& a = TheAnchor;
+    const bool headTouches = a.headRight > s.boxLeft && a.headBottom > s.boxTop &&
+                             a.headLeft < s.boxRight && a.headTop < s.boxBottom;
+    const Box trigger{s.boxLeft, s.boxTop, s.boxRight, s.boxBottom};
+    if (!headTouches && !BoxesOverlap(HitBoxOf(ThePlayerAction), trigger)) return;
+    RequestSound(Se::SwitchTurned);
+    s.counter = 0;
+    s.state = 1;
+    BackgroundIndex = 1;
+    SwitchFlash();
+}
+
+void DrawSwitch() {
+    const CheckpointSwitch& s = TheSwitch;
+    int frame;
+    switch (s.state) {
+        case 0: frame = 0; break;
+        case 1: frame = s.counter / 5; break;
+        case 2: frame = 3; break;
+        default: return;
+    }
+    const int set = s.variant == 1 ? 1 : 0;
+    KitDrawImageF(s.x - CameraX + ShakeX, s.y - CameraY + ShakeY, SwitchImages[set][frame], true);
+}

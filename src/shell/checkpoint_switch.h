@@ -15,10 +15,25 @@ struct CheckpointSwitch {
 };
 extern CheckpointSwitch TheSwitch;
 
+// Where a stage's switch stands: the top-left corner of its 80 x 80 picture,
+// the trigger box inside the picture (offsets from that corner) and the
+// picture set.
+struct SwitchPlacement {
+    bool present;
+    double x, y;
+    double boxLeft, boxTop, boxWidth, boxHeight;
+    int32_t variant;
+};
+extern const SwitchPlacement kSwitchPlacements[8];
+
 void LoadSwitchImages();
 // Called by the stage start routines: a stage with a switch gets it waiting
 // (state 0) at its place; every other stage gets state -1.
 void PlaceSwitchForStage(int stageIndex);
+// Once per field frame after the effects: the turning animation, and at its
+// end the shake, the flash and the new restart point.
 void SwitchStep();
+// Once per field frame after the step: the anchor head or the action's hit
+// box turns a waiting switch, only while the anchor is out.
 void SwitchTest();
 void DrawSwitch();

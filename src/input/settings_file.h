@@ -1,0 +1,18 @@
+// The two small text files the game writes back (the settings and the endings
+// record): the short-field reader they share and the atomic writer.
+#pragma once
+
+#include <string>
+
+#include "platform/kit.h"
+
+// Skips everything up to and including the first line feed.
+void SkipLine(FileHandle file);
+// Reads one field of at most three characters; a comma or a line feed among
+// them ends it early. A three-character field leaves its separator unread,
+// which then reads as an empty next field. No digits read as 0.
+int ReadShortField(FileHandle file);
+// Writes `text` to a temporary file beside `path` and renames it over `path`,
+// so a crash or a full disk never leaves a torn file. Returns false (and
+// leaves the old file as it was) when anything fails.
+bool SaveTextFile(const char* path, const std::string& text);
