@@ -1,6 +1,13 @@
 #include "stage/block_map.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+
+#include "shell/play_state.h"
+#include "shell/scene.h"
+#include "stage/block_characters.h"
+#include "stage/block_kinds.h"
 
 Block BlockGrid[kGridCells];
 int32_t MapColumns;
@@ -16,10 +23,101 @@ Block* BlockAt(int column, int row) {
     return &BlockGrid[index];
 }
 
+BlockLine MakeBlockLine(double x1, double y1, double x2, double y2) {
+    BlockLine line{};
+    line.startX = x1;
+    line.startY = y1;
+    line.endX = x2;
+    line.endY = y2;
+    line.angle = std::atan2(y2 - y1, x2 - x1);
+    return line;
+}
+
 void ClearBlockGrid() {
     std::memset(BlockGrid, 0, sizeof BlockGrid);
+    ClearHookCountdowns();
 }
+
+namespace {
+
+// Reads a map file byte by byte as a text-mode read would: a carriage return
+// right before a line feed is dropped.
+class MapReader {
+public:
+    explicit MapReader(FileHandle file) : file_(file) {}
+    // The next byte 0..255, or -1 at the end of the file.
+    int Next() {
+        int c;
+        if (pending_ != kNothing) {
+            c = pending_;
+            pending_ = kNothing;
+        } else {
+            c = KitFileGetChar(file_);
+        }
+        if (c != '\r') return c;
+        const int following = KitFileGetChar(file_);
+        if (following == '\n') return '\n';
+        pending_ = following;
+        return c;
+    }
+
+private:
+    static constexpr int kNothing = -2;
+    FileHandle file_;
+    int pending_ = kNothing;
+};
+
+}  // namespace
 
 void LoadBlockMap() {
     ClearBlockGrid();
+    char path[64];
+    std::snprintf(path, sizeof path, "dat/blockmat/stage%d-%d.map", static_cast<int>(StageIndex),
+                  static_cast<int>(BossMode));
+    const FileHandle file = KitFileOpen(path);
+    if (file == 0) {
+        KitMessageBox("読み込みエラー", "ゲームを終了してください");
+        return;
+    }
+
+    MapReader reader(file);
+    int column = 0;
+    int row = 0;
+    int droppedCharacters = 0;  // past column 350
+    bool rowsDropped = false;   // past row 114
+    for (;;) {
+        const int byte = reader.Next();
+        const bool ends = byte < 0 || byte == 255;
+        const bool lineFeed = byte == '\n';
+        if (column < kGridColumns) {
+            FillBlockFromCharacter(BlockGrid[row * kGridColumns + column], column, row, byte);
+        } else if (!ends && !lineFeed) {
+            // The grid has no room right of column 350: the rest of the line is cut.
+            ++droppedCharacters;
+            continue;
+        }
+        if (ends) break;
+        if (lineFeed) {
+            if (row + 1 == kGridRows) {
+                // A 115th row would run past the grid: the map ends here.
+                rowsDropped = true;
+                break;
+            }
+            ++row;
+            column = 0;
+            continue;
+        }
+        ++column;
+    }
+    KitFileClose(file);
+
+    if (droppedCharacters > 0 || rowsDropped) {
+        KitLog("%s is larger than the block grid (350 columns, 114 rows): %d characters past "
+               "column 350 cut, %s\n",
+               path, droppedCharacters, rowsDropped ? "rows past row 114 cut" : "no rows cut");
+    }
+    MapColumns = column;
+    MapLineFeeds = row;
+    MapWidth = static_cast<int32_t>(kCellSize) * column;
+    MapHeight = static_cast<int32_t>(kCellSize) * (row + 1);
 }

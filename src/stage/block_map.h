@@ -60,6 +60,9 @@ inline Box BoxOf(const Block& b) { return Box{b.boxLeft, b.boxTop, b.boxRight, b
 
 constexpr int kGridColumns = 350;
 constexpr int kGridCells = 40000;
+// Whole rows of 350 cells that fit in the grid: a map never has more.
+constexpr int kGridRows = kGridCells / kGridColumns;
+constexpr double kCellSize = 80.0;
 extern Block BlockGrid[kGridCells];
 
 // The cell at (column, row), or nullptr outside the grid.
@@ -74,6 +77,11 @@ extern int32_t MapHeight;     // pixels
 constexpr int kBlockImageCount = 36;
 extern GraphicHandle BlockImageTable[kBlockImageCount];
 
-// Reads the map of StageIndex and BossMode into the grid.
+// A line from (x1, y1) to (x2, y2) with its angle.
+BlockLine MakeBlockLine(double x1, double y1, double x2, double y2);
+
+// Reads the map of StageIndex and BossMode into the grid. Lines longer than
+// the grid's 350 columns are cut there and a map of more than 114 rows ends
+// after its 114th; either is logged.
 void LoadBlockMap();
 void ClearBlockGrid();
