@@ -6,7 +6,8 @@
 using BossBehaviour = void (*)();
 using AttackPattern = void (*)();
 
-extern const BossBehaviour BossBehaviours[8];
+constexpr int kBossBehaviourCount = 8;
+extern const BossBehaviour BossBehaviours[kBossBehaviourCount];
 constexpr int kAttackPatternCount = 64;
 extern const AttackPattern AttackPatterns[kAttackPatternCount];
 

@@ -1,3 +1,6 @@
+// The picture slots the stage load routines fill, and the one boss-finished
+// test every stage shares. The routines themselves live beside their kin:
+// stage_load, stage_start, stage_frames and boss_start.
 #include "bosses/stage_script.h"
 
 #include "bosses/boss.h"
@@ -11,23 +14,7 @@ GraphicHandle BossPicturesF[8], BossPicturesG[8];
 GraphicHandle BossPictureH, BossPictureI;
 GraphicHandle ShotPictures0[10], ShotPictures1[4], ShotPictures2[4];
 
-static void Nothing() {}
-static void NothingWithIndex(int) {}
-
-const StageRoutine LoadRoutines[kStageTableSize] = {Nothing, Nothing, Nothing, Nothing, Nothing,
-                                                    Nothing, Nothing, Nothing, nullptr};
-const StageRoutineWithIndex StartRoutines[kStageTableSize] = {
-    NothingWithIndex, NothingWithIndex, NothingWithIndex, NothingWithIndex, NothingWithIndex,
-    NothingWithIndex, NothingWithIndex, NothingWithIndex, nullptr};
-const StageRoutine BossMapRoutines[kStageTableSize] = {Nothing, Nothing, Nothing, Nothing, Nothing,
-                                                       Nothing, Nothing, Nothing, nullptr};
-const StageRoutine FrameRoutinesA[kStageTableSize] = {Nothing, Nothing, Nothing, Nothing, Nothing,
-                                                      Nothing, Nothing, Nothing, Nothing};
-const StageRoutine FrameRoutinesB[kStageTableSize] = {Nothing, Nothing, Nothing, Nothing, Nothing,
-                                                      Nothing, Nothing, Nothing, Nothing};
-const StageRoutineWithIndex BossStartRoutines[kStageTableSize] = {
-    NothingWithIndex, NothingWithIndex, NothingWithIndex, NothingWithIndex, NothingWithIndex,
-    NothingWithIndex, NothingWithIndex, NothingWithIndex, nullptr};
 const BossFinishedTest BossFinishedTests[kStageTableSize] = {
     IsBossFinished, IsBossFinished, IsBossFinished, IsBossFinished, IsBossFinished,
-    IsBossFinished, IsBossFinished, IsBossFinished, IsBossFinished};
+    IsBossFinished, IsBossFinished, IsBossFinished, IsBossFinished,
+};
