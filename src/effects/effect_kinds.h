@@ -6,6 +6,24 @@
 // The dark veil drawn over the stage clear and as the story's curtain.
 extern GraphicHandle CurtainImage;
 
+constexpr int kResultLetterCount = 7;
+
+struct EffectImageSet {
+    GraphicHandle spark, ring, dust, heroineFlash, hitFlash, glow, charge, white;
+    GraphicHandle lightFrames[4];
+    GraphicHandle smoke, ring2, burst, wave, orb, streak;
+    GraphicHandle bolt, boltBase, boltColumn, boltFoot, boltFlash;
+    GraphicHandle titleWord1, titleWord2, area, marker;
+    GraphicHandle cross[4];
+    GraphicHandle winnerLetters[kResultLetterCount];
+    GraphicHandle losingLetters[kResultLetterCount];
+    // The translucent backdrops behind the result letters.
+    GraphicHandle winnerBackdrop, losingBackdrop;
+    // Loaded with the rest; no effect draws them.
+    GraphicHandle spare[8];
+};
+extern EffectImageSet EffectImages;
+
 void LoadEffectImages();
 
 void EnemyBurst(int enemyIndex);

@@ -1,6 +1,12 @@
 #include "effects/particles.h"
 
+#include <cmath>
 #include <cstring>
+
+#include "effects/emitters.h"
+#include "effects/particle_rules.h"
+#include "input/geometry.h"
+#include "player/player.h"
 
 Particle Particles[kParticleCount];
 EffectEmitter EffectEmitters[kEmitterCount];
@@ -8,19 +14,134 @@ int32_t ShakeRunning, ShakeCount, ShakeDuration, ShakeAmplitude;
 int32_t ShakeX, ShakeY;
 
 int AllocateParticle() {
+    for (int i = 0; i < kParticleCount; ++i) {
+        if (Particles[i].active == 0) return i;
+    }
     return -1;
 }
 
 int AllocateEmitter() {
+    for (int i = 0; i < kEmitterCount; ++i) {
+        if (EffectEmitters[i].active == 0) return i;
+    }
     return -1;
 }
 
-void StartShake(int, int) {}
+Particle* NewParticle(int kind, GraphicHandle image, int blend, int alpha, double scale, double x,
+                      double y) {
+    const int i = AllocateParticle();
+    if (i < 0) return nullptr;
+    Particle& p = Particles[i];
+    std::memset(&p, 0, sizeof p);
+    p.active = 1;
+    p.kind = kind;
+    p.image = image;
+    p.blend = blend;
+    p.alpha = alpha;
+    p.scale = scale;
+    p.x = x;
+    p.y = y;
+    return &p;
+}
+
+EffectEmitter* NewEmitter(int kind, double x, double y) {
+    const int i = AllocateEmitter();
+    if (i < 0) return nullptr;
+    EffectEmitter& e = EffectEmitters[i];
+    std::memset(&e, 0, sizeof e);
+    e.active = 1;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    return &e;
+}
+
+void StartShake(int amplitude, int duration) {
+    if (ShakeRunning != 0) return;
+    ShakeRunning = 1;
+    ShakeCount = 0;
+    ShakeAmplitude = amplitude;
+    ShakeDuration = duration;
+}
 
 void ClearEffectPools() {
     std::memset(Particles, 0, sizeof Particles);
     std::memset(EffectEmitters, 0, sizeof EffectEmitters);
 }
 
-void UpdateEffects() {}
-void DrawParticles(int) {}
+static int32_t ShakeOffset() {
+    const double a = ShakeAmplitude;
+    return static_cast<int32_t>(std::trunc(KitRandom(10000) * 2 * a / 10000 - a));
+}
+
+static void StepShake() {
+    if (ShakeRunning == 0) return;
+    ShakeX = ShakeOffset();
+    ShakeY = ShakeOffset();
+    ShakeCount += 1;
+    if (ShakeCount > ShakeDuration) {
+        ShakeRunning = 0;
+        ShakeX = ShakeY = 0;
+    }
+}
+
+static void UpdateParticles() {
+    for (Particle& p : Particles) {
+        if (p.active != 1) continue;
+        p.x += std::cos(p.angle) * p.speed + p.vx;
+        p.y += std::sin(p.angle) * p.speed + p.vy;
+        if (!RunParticleRule(p)) KitLog("effect error");
+    }
+}
+
+static void UpdateEmitters() {
+    for (EffectEmitter& e : EffectEmitters) {
+        if (e.active > 0) RunEmitter(e);
+    }
+}
+
+void UpdateEffects() {
+    StepShake();
+    UpdateParticles();
+    UpdateEmitters();
+}
+
+static void DrawParticle(const Particle& p) {
+    if (p.blend == ParticleBlend::Additive) KitSetBlendMode(KitBlendAdd, p.alpha);
+    if (p.blend == ParticleBlend::Alpha) KitSetBlendMode(KitBlendAlpha, p.alpha);
+    // Only a scaled picture is smoothed; at scale 1 the pixels stay crisp.
+    const bool smooth = p.scale != 1.0;
+    if (smooth) KitSetDrawFilter(KitFilterBilinear);
+    const double worldX = p.x - CameraX + ShakeX;
+    const double worldY = p.y - CameraY + ShakeY;
+    switch (p.style) {
+    case ParticleStyle::Beam:
+        DrawImageAlongSegment(static_cast<float>(worldX), static_cast<float>(worldY),
+                              static_cast<float>(p.w), static_cast<float>(p.h), p.image, p.angle);
+        break;
+    case ParticleStyle::Box:
+        KitDrawExtendImage(worldX, worldY, worldX + p.w, worldY + p.h, p.image, true);
+        break;
+    case ParticleStyle::Corners:
+        KitDrawExtendImage(p.x1 - CameraX + ShakeX, p.y1 - CameraY + ShakeY,
+                           p.x2 - CameraX + ShakeX, p.y2 - CameraY + ShakeY, p.image, true);
+        break;
+    case ParticleStyle::Screen:
+        KitDrawRotaImage(p.x + ShakeX, p.y + ShakeY, p.scale, p.angle, p.image, true,
+                         p.flip == 1);
+        break;
+    default:
+        KitDrawRotaImage(worldX, worldY, p.scale, p.angle, p.image, true, p.flip == 1);
+        break;
+    }
+    if (p.blend == ParticleBlend::Additive || p.blend == ParticleBlend::Alpha) {
+        KitSetBlendMode(KitBlendNone, 0);
+    }
+    if (smooth) KitSetDrawFilter(KitFilterNearest);
+}
+
+void DrawParticles(int kind) {
+    for (const Particle& p : Particles) {
+        if (p.active == 1 && p.kind == kind) DrawParticle(p);
+    }
+}

@@ -3,14 +3,34 @@
 
 #include <cstdint>
 
+#include "platform/kit.h"
+
+namespace ParticleBlend {
+enum : int32_t {
+    None = 0,
+    Additive = 1,
+    Alpha = 2,
+};
+}
+
+namespace ParticleStyle {
+enum : int32_t {
+    Rotated = 0,  // about its centre at its world position
+    Beam = 4,     // laid along a segment of length w and thickness h
+    Box = 5,      // stretched over w x h from its world position
+    Corners = 6,  // stretched over (x1, y1) - (x2, y2)
+    Screen = 10,  // rotated about its centre at a screen position
+};
+}
+
 struct Particle {
     int32_t active;
     int32_t age;
     int32_t kind;
     int32_t image;
-    int32_t blend;  // 0 none, 1 additive, 2 alpha
+    int32_t blend;  // ParticleBlend
     int32_t alpha;
-    int32_t style;
+    int32_t style;  // ParticleStyle
     int32_t flip;
     double speed;
     double scale;
@@ -40,6 +60,13 @@ extern int32_t ShakeX, ShakeY;
 // First free slot, or -1 when the pool is full.
 int AllocateParticle();
 int AllocateEmitter();
+// A cleared, live particle in the first free slot with the fields every
+// effect sets, or nullptr when the pool is full (the effect then simply
+// lacks it).
+Particle* NewParticle(int kind, GraphicHandle image, int blend, int alpha, double scale, double x,
+                      double y);
+// A cleared, running emitter, or nullptr when all are busy.
+EffectEmitter* NewEmitter(int kind, double x, double y);
 // Ignored while a shake runs.
 void StartShake(int amplitude, int duration);
 void ClearEffectPools();

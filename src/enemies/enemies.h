@@ -67,11 +67,28 @@ inline Box BoxOf(const FieldEnemy& e) {
 
 extern int32_t EnemySpawnCounter;
 
+constexpr int kEnemyKindCount = 15;
+constexpr int kEnemyPictureSets = 5;
+
 void LoadEnemyImages();
 // Every field of every row reads -1 (NaN for the decimal columns).
 void FillEnemyPlacements();
 void ClearFieldEnemies();
+// Reads the placement file of the current stage and area. Rows naming a slot
+// or kind the tables do not have, and rows past the table's end, are logged
+// and dropped.
 void LoadEnemyPlacement();
 // Spawning, hits, movement, shapes, defeat.
 void UpdateEnemies();
 void DrawEnemies();
+
+// The steps of UpdateEnemies, in their order.
+void SpawnEnemies();
+void HitEnemies();
+void MoveEnemies();
+void CarryEnemyShapes();
+void CheckEnemyDefeat();
+// The movement of the slot's kind (one of the 15).
+void RunEnemyKind(int slot);
+// The fling, spin and end of a dying enemy.
+void RunDefeatSequence(int slot);
