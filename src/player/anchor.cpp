@@ -1,16 +1,269 @@
 #include "player/anchor.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "effects/effect_kinds.h"
+#include "input/pad.h"
+#include "player/anchor_hooked.h"
+#include "player/block_contacts.h"
+#include "player/combat.h"
+#include "player/player.h"
+#include "shell/scene.h"
+#include "shell/sound_effects.h"
+#include "stage/block_map.h"
+
 Anchor TheAnchor;
+
+namespace {
+
+constexpr double kFlightSpeed = 20;
+constexpr double kQuickReturnSpeed = 40;
+constexpr double kRange = 300;
+constexpr double kArrival = 20;
+constexpr int kThrowFrames = 40;
+constexpr int kLaunchFrame = 13;
+
+bool IsThrowKind(int32_t kind) {
+    return kind == ActionKind::ThrowForward || kind == ActionKind::ThrowUp ||
+           kind == ActionKind::ThrowDiagonal;
+}
+
+}  // namespace
 
 void ClearAnchor() {
     std::memset(&TheAnchor, 0, sizeof TheAnchor);
 }
 
-void StartAnchorThrow() {}
-void ApplyActionMotion(bool) {}
-void LaunchAnchor() {}
-void HookTest() {}
-void UpdateAnchor() {}
-void UpdateAnchorOnCarrier() {}
+void LetGoOfAnchor() {
+    TheAnchor.phase = 0;
+    TheAnchor.state = 0;
+    TheAnchor.frames = 0;
+}
+
+void StartAnchorThrow() {
+    if (CheckButton(PadAnchor) != 1 || TheAnchor.phase != 0 || ThePlayerAction.active != 0) return;
+    const bool sideways = CheckButton(PadLeft) > 0 || CheckButton(PadRight) > 0;
+    const bool up = CheckButton(PadUp) > 0;
+    // With no direction key the throw goes diagonally up and forward.
+    int32_t kind;
+    if (!sideways) {
+        kind = up ? ActionKind::ThrowUp : ActionKind::ThrowDiagonal;
+    } else {
+        kind = up ? ActionKind::ThrowDiagonal : ActionKind::ThrowForward;
+    }
+    PlayerAction& action = ThePlayerAction;
+    std::memset(&action, 0, sizeof action);
+    action.active = 1;
+    action.frame = 0;
+    action.kind = kind;
+    action.damage = 20;
+    action.duration = kThrowFrames;
+}
+
+void ApplyActionMotion(bool resetGravity) {
+    Player& p = ThePlayer;
+    const PlayerAction& action = ThePlayerAction;
+    if (action.active == 0) {
+        if (resetGravity) p.gravity = 0.5;
+    } else if (action.kind == ActionKind::CloseAttack) {
+        // A short creep on the ground; in the air the attack keeps the motion.
+        if (p.onGround == 1) {
+            if (action.frame <= 9) {
+                if (CheckButton(PadRight) > 0) {
+                    p.vx = 1;
+                } else if (CheckButton(PadLeft) > 0) {
+                    p.vx = -1;
+                }
+            } else {
+                p.vx = 0;
+            }
+        }
+    } else if (IsThrowKind(action.kind)) {
+        // Throwing in the air hangs her still (gravity still adds 0.5),
+        // except in the stage-driven fall.
+        p.vx = 0;
+        if (p.onGround != 1 && resetGravity) p.vy = 0;
+    }
+
+    if (action.active != 0 && IsThrowKind(action.kind) && action.frame == kLaunchFrame) {
+        LaunchAnchor();
+        if (action.kind == ActionKind::ThrowUp) {
+            TheAnchor.angle = -kPi / 2;
+        } else if (action.kind == ActionKind::ThrowDiagonal) {
+            TheAnchor.angle = TheAnchor.facingRight == 1 ? -kPi / 4 : -3 * kPi / 4;
+        }
+    }
+}
+
+void LaunchAnchor() {
+    const Player& p = ThePlayer;
+    Anchor& a = TheAnchor;
+    const double side = p.facingRight == 1 ? 1 : -1;
+    double offsetX = 0, offsetY = 0;
+    switch (ThePlayerAction.kind) {
+    case ActionKind::ThrowForward: offsetX = 12 * side; break;
+    case ActionKind::ThrowUp: offsetY = -20; break;
+    case ActionKind::ThrowDiagonal:
+        offsetX = 15 * side;
+        offsetY = -10;
+        break;
+    default: break;
+    }
+    a.angularVelocity = 0;
+    a.phase = 1;
+    a.frames = 0;
+    a.speed = kFlightSpeed;
+    a.state = AnchorState::Flying;
+    a.facingRight = p.facingRight;
+    a.damage = 20;
+    a.handX = a.headX = p.x + offsetX;
+    a.handY = a.headY = p.y + offsetY;
+    a.headContact = Circle{a.headX, a.headY, 20};
+    a.headBoxWidth = a.headBoxHeight = 32;
+    a.headLeft = a.headX - a.headBoxWidth / 2;
+    a.headTop = a.headY - a.headBoxHeight / 2;
+    a.headRight = a.headX + a.headBoxWidth / 2;
+    a.headBottom = a.headY + a.headBoxHeight / 2;
+    a.angle = p.facingRight == 1 ? 0 : -kPi;
+}
+
+void HookTest() {
+    Anchor& a = TheAnchor;
+    if (a.phase != 1) return;
+    const Box head = HeadBoxOf(a);
+    for (int r = 0; r < MapLineFeeds; ++r) {
+        for (int c = 0; c < MapColumns; ++c) {
+            Block* b = BlockAt(c, r);
+            if (b == nullptr || b->exists == 0 || b->hookable == 0) continue;
+            if (!BoxesOverlap(head, BoxOf(*b))) continue;
+            switch (b->blockClass) {
+            case BlockClass::Hook10:
+            case BlockClass::Hook11:
+                // The swing, climb or diagonal swing of the throw that flew.
+                // A head still out after the throw gave way to a close
+                // attack has no throw to hang from and passes over.
+                if (!IsThrowKind(ThePlayerAction.kind)) return;
+                a.state = ThePlayerAction.kind;
+                break;
+            case BlockClass::RollingHook:
+                b->active = 1;
+                a.state = AnchorState::Settle;
+                break;
+            case BlockClass::BalloonHook:
+                a.state = AnchorState::Balloon;
+                b->active = 1;
+                ThePlayer.movementMode = MovementMode::StageFall;
+                CameraLock = 0;
+                break;
+            case BlockClass::TriggerHook:
+                a.state = AnchorState::PlacedSettle;
+                b->active = 1;
+                break;
+            case BlockClass::ChainHook:
+                a.state = AnchorState::PlacedSettle;
+                a.chainCount = 10;
+                BlockSpark(r, c);
+                break;
+            default: return;  // no hook this frame
+            }
+            a.headX = b->x + 40;
+            a.headY = b->y + 70;
+            a.frames = 0;
+            a.phase = 2;
+            ThePlayerAction.kind = ActionKind::Hooked;
+            if (BossMode == 0 && (c != a.hookColumn || r != a.hookRow)) {
+                if (a.chainCount < 99) a.chainCount += 1;
+                BlockSpark(r, c);
+                ChainPopup(a.chainCount);
+            }
+            a.hookColumn = c;
+            a.hookRow = r;
+            RequestSound(Se::Hook);
+            return;
+        }
+    }
+}
+
+namespace {
+
+// The distance the range and arrival tests use, and the head box, both taken
+// before anything moves (so the box lags the head by one frame).
+double BeginAnchorUpdate() {
+    Anchor& a = TheAnchor;
+    const double dx = a.headX - a.handX;
+    const double dy = a.headY - a.handY;
+    a.headLeft = a.headX - a.headBoxWidth / 2;
+    a.headTop = a.headY - a.headBoxHeight / 2;
+    a.headRight = a.headX + a.headBoxWidth / 2;
+    a.headBottom = a.headY + a.headBoxHeight / 2;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The head flies out; the hand and head are carried by (carryX, carryY).
+void Fly(double carryX, double carryY, double dist) {
+    Anchor& a = TheAnchor;
+    const double stepX = carryX + std::cos(a.angle) * a.speed;
+    const double stepY = carryY + std::sin(a.angle) * a.speed;
+    a.handX += carryX;
+    a.handY += carryY;
+    a.headX += stepX;
+    a.headY += stepY;
+    a.headContact.x += stepX;
+    a.headContact.y += stepY;
+    if (QueryBlockContacts(&a.headContact, 1, nullptr, nullptr, nullptr, &a.headContact,
+                           &a.headContact, a.headX, a.headY) != 0) {
+        a.state = AnchorState::Retracting;
+    }
+    RequestSound(Se::AnchorThrow);
+    if (dist > kRange) {
+        a.state = AnchorState::Retracting;
+        a.speed = kQuickReturnSpeed;
+    }
+}
+
+// The head comes back to the hand; (handX, handY) carry the hand, headCarry
+// the head as well on a ridden block.
+void Retract(double handCarryX, double handCarryY, double headCarryX, double dist) {
+    Anchor& a = TheAnchor;
+    a.handX += handCarryX;
+    a.handY += handCarryY;
+    a.headX += headCarryX;
+    a.headContact.x += headCarryX;
+    a.angle = std::atan2(a.headY - a.handY, a.headX - a.handX);
+    const double backX = std::cos(a.angle) * a.speed;
+    const double backY = std::sin(a.angle) * a.speed;
+    a.headX -= backX;
+    a.headY -= backY;
+    a.headContact.x -= backX;
+    a.headContact.y -= backY;
+    if (dist < kArrival) {
+        a.phase = 0;
+        a.state = 0;  // the throw action runs out on its own
+    }
+}
+
+}  // namespace
+
+void UpdateAnchor() {
+    const double dist = BeginAnchorUpdate();
+    if (TheAnchor.phase < 1) return;
+    const Player& p = ThePlayer;
+    switch (TheAnchor.state) {
+    case AnchorState::Flying: Fly(p.vx, p.vy, dist); break;
+    case AnchorState::Retracting: Retract(p.vx, p.vy, 0, dist); break;
+    default: RunHookedState(dist, false); break;
+    }
+}
+
+void UpdateAnchorOnCarrier() {
+    const double dist = BeginAnchorUpdate();
+    if (TheAnchor.phase < 1) return;
+    double carrierVx = 0;
+    if (const Block* b = BlockAt(ThePlayer.carrierColumn, ThePlayer.carrierRow)) carrierVx = b->vx;
+    switch (TheAnchor.state) {
+    case AnchorState::Flying: Fly(carrierVx, 0, dist); break;
+    case AnchorState::Retracting: Retract(carrierVx, 0, carrierVx, dist); break;
+    default: RunHookedState(dist, true); break;
+    }
+}

@@ -44,6 +44,10 @@ inline Box HeadBoxOf(const Anchor& a) {
 }
 
 void ClearAnchor();
+// Letting go of a hooked chain (or dropping a flight): idle again.
+void LetGoOfAnchor();
+// The hooked states 3 to 8.
+inline bool AnchorIsHooked() { return TheAnchor.state >= AnchorState::Swing; }
 // Starts a throw action on a fresh press of the anchor button.
 void StartAnchorThrow();
 // The action's effect on the heroine's motion, and the launch at frame 13.

@@ -6,6 +6,16 @@
 
 #include "input/geometry.h"
 
+namespace ActionKind {
+enum : int32_t {
+    CloseAttack = 2,
+    ThrowForward = 3,
+    ThrowUp = 4,
+    ThrowDiagonal = 5,
+    Hooked = 20,  // the throw whose anchor has hooked
+};
+}
+
 struct PlayerAction {
     int32_t active;
     int32_t frame;
@@ -51,6 +61,8 @@ struct Item {
 };
 constexpr int kItemCount = 128;
 extern Item Items[kItemCount];
+
+inline Box BoxOf(const Item& i) { return Box{i.left, i.top, i.right, i.bottom}; }
 
 // Clears the action record and the spark pool (both resets do).
 void ClearActionAndSparks();

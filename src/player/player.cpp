@@ -2,14 +2,25 @@
 
 #include <cstring>
 
+#include "bosses/boss.h"
 #include "effects/particles.h"
+#include "input/pad.h"
+#include "player/anchor.h"
 #include "player/combat.h"
 #include "shell/play_state.h"
+#include "shell/scene.h"
+#include "shell/sound_effects.h"
+#include "stage/block_map.h"
 
 Player ThePlayer;
 double CameraX, CameraY;
 uint8_t CameraLock;
 int32_t KillLine;
+
+static constexpr double kWalkSpeed = 3.5;
+static constexpr double kFriction = 0.5;
+static constexpr double kJumpSpeed = -10;
+static constexpr double kFallCap = 12;
 
 void UpdateHitShapes() {
     Player& p = ThePlayer;
@@ -23,9 +34,104 @@ void UpdateHitShapes() {
     p.bodyCircle = Circle{p.x, p.y, 30};
 }
 
-void UpdatePlayer() {}
+void WalkControl() {
+    Player& p = ThePlayer;
+    const int32_t right = CheckButton(PadRight);
+    const int32_t left = CheckButton(PadLeft);
+    const bool acting = ThePlayerAction.active != 0;
+    if (right > 0 && !acting) {
+        p.vx = kWalkSpeed;
+        p.facingRight = 1;
+    } else if (left > 0 && !acting) {
+        p.vx = -kWalkSpeed;
+        p.facingRight = 0;
+    }
+    // Friction only works against the facing direction's key being up, so a
+    // push against the facing is cancelled at once.
+    if (p.vx * p.vx + p.vy * p.vy > 0) {
+        if (p.facingRight == 1) {
+            if (right == 0) {
+                p.vx -= kFriction;
+                if (p.vx <= 0) p.vx = 0;
+            }
+        } else if (left == 0) {
+            p.vx += kFriction;
+            if (p.vx >= 0) p.vx = 0;
+        }
+    }
+}
 
-void FollowCamera() {}
+void HookedDrift() {
+    Player& p = ThePlayer;
+    Anchor& a = TheAnchor;
+    double blockVx = 0, blockVy = 0;
+    if (const Block* b = BlockAt(a.hookColumn, a.hookRow)) {
+        blockVx = b->vx;
+        blockVy = b->vy;
+    }
+    p.vx = blockVx + a.pullX;
+    p.vy = blockVy + a.pullY;
+    a.handX += blockVx;
+    a.handY += blockVy;
+    a.headX += blockVx;
+    a.headY += blockVy;
+    const bool acting = ThePlayerAction.active != 0;
+    if (CheckButton(PadRight) > 0 && !acting) {
+        p.facingRight = 1;
+    } else if (CheckButton(PadLeft) > 0 && !acting) {
+        p.facingRight = 0;
+    }
+}
+
+void CarrierWalk() {
+    WalkControl();
+    if (const Block* b = BlockAt(ThePlayer.carrierColumn, ThePlayer.carrierRow)) {
+        ThePlayer.x += b->vx;
+    }
+}
+
+void JumpAndGravity(bool withGravity) {
+    Player& p = ThePlayer;
+    const bool onChain = TheAnchor.state >= AnchorState::Swing &&
+                         TheAnchor.state <= AnchorState::PlacedSettle;
+    const bool standing = p.onGround == 1 && p.jumpCount == 0 && ThePlayerAction.active == 0;
+    if (standing || onChain) {
+        // The anchor lets go on the same press in its own update.
+        if (CheckButton(PadJump) == 1) {
+            p.vy = kJumpSpeed;
+            p.onGround = 0;
+            RequestSound(Se::Jump);
+            p.jumpCount = TheAnchor.state > AnchorState::Retracting ? 2 : 1;
+        }
+        return;
+    }
+    if (p.jumpCount > 0 || p.onGround == 0) {
+        if (withGravity) p.vy += p.gravity;
+        if (p.vy > kFallCap) {
+            p.vy = kFallCap;
+        } else if (p.vy < 0 && CheckButton(PadJump) == 0) {
+            p.vy = 0;  // letting go of the button cuts the jump
+        }
+    }
+}
+
+void DeathChecks() {
+    Player& p = ThePlayer;
+    if (p.actionState <= 0) return;
+    auto die = [&p] {
+        p.actionState = ActionState::Dying;
+        p.stateFrames = 0;
+    };
+    if (p.hp < 0 || p.y > KillLine + 200) die();
+    if (TimeLeft < 1) die();
+    if (TheBoss.gameOverFlag != 0 && SceneState == Scene::BossFight) die();
+}
+
+void FollowCamera() {
+    const Player& p = ThePlayer;
+    if (500 <= p.x && p.x <= MapWidth - 500) CameraX = p.x - 400;
+    if (340 <= p.y && p.y <= MapHeight - 300) CameraY = p.y - 400;
+}
 
 void ResetPlayerForNewGame() {
     std::memset(&ThePlayer, 0, sizeof ThePlayer);
@@ -47,6 +153,7 @@ void ResetPlayerForNewGame() {
 void ResetPlayerForStage() {
     Player& p = ThePlayer;
     p.vx = p.vy = 0;
+    p.hitReaction = 0;
     p.actionState = ActionState::Free;
     p.facingRight = 1;
     p.hp = p.maxHp;

@@ -65,3 +65,15 @@ void UpdateHitShapes();
 void FollowCamera();
 void ResetPlayerForNewGame();
 void ResetPlayerForStage();
+
+// Steps of the per-frame update, in the names of its dispatch table.
+// W: the walking keys, and the friction that follows their release.
+void WalkControl();
+// H: hanging from the hooked block, pulled along by the chain.
+void HookedDrift();
+// C: W, then carried by the ridden block.
+void CarrierWalk();
+// J (with gravity) and J2 (the fall stage adds its own gravity).
+void JumpAndGravity(bool withGravity);
+// X: a negative hp, a fall below the kill line, the clock or a lost fight.
+void DeathChecks();

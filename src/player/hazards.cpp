@@ -1,0 +1,100 @@
+// What hurts or heals the heroine in a frame: field enemies, boss shots,
+// damaging blocks, then the items.
+#include "bosses/boss.h"
+#include "effects/effect_kinds.h"
+#include "enemies/enemies.h"
+#include "player/anchor.h"
+#include "player/combat.h"
+#include "player/player.h"
+#include "shell/play_state.h"
+#include "shell/sound_effects.h"
+#include "stage/block_grid.h"
+#include "stage/block_map.h"
+
+namespace {
+
+// Several hits in one frame add up; the last one's reaction stands.
+void Hit(int32_t damage, int32_t reaction) {
+    Player& p = ThePlayer;
+    p.hp -= damage;
+    p.hitReaction = reaction;
+    p.actionState = ActionState::HitReaction;
+    p.stateFrames = 0;
+    RequestSound(Se::Damage);
+}
+
+// The first damaging block under the body; returns true when one was found,
+// which ends the check for this frame.
+bool HitByBlock(int mode, const Box& body) {
+    Player& p = ThePlayer;
+    Anchor& a = TheAnchor;
+    const ViewWindow w = BlockViewWindow();
+    for (int r = w.firstRow; r < w.endRow; ++r) {
+        for (int c = w.firstColumn; c < w.endColumn; ++c) {
+            const Block* b = BlockAt(c, r);
+            if (b == nullptr) continue;
+            const bool stinging = b->blockClass == BlockClass::Damaging;
+            const bool shoving = b->blockClass == BlockClass::DamagingPush && mode != 2;
+            if (!(stinging || shoving) || !BoxesOverlap(body, BoxOf(*b))) continue;
+            if (stinging) {
+                int32_t reaction = 0;
+                if (a.state >= AnchorState::Climb && a.state <= AnchorState::PlacedSettle) {
+                    LetGoOfAnchor();
+                    reaction = 1;
+                }
+                Hit(20, mode == 2 ? 2 : reaction);
+            } else {
+                Hit(20, 3);
+            }
+            p.jumpCount = 0;
+            p.onGround = 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TakeItems(int mode, const Box& body) {
+    Player& p = ThePlayer;
+    for (Item& item : Items) {
+        if (item.active == 0 || !BoxesOverlap(body, BoxOf(item))) continue;
+        p.stageScore += 1;
+        p.hp += 10;
+        if (p.hp > p.maxHp) p.hp = p.maxHp;
+        p.hitReaction = 4;  // walks a hit of this frame off without recovering
+        if (mode == 1 && p.actionState == ActionState::Free) {
+            p.actionState = ActionState::ItemPose;
+            p.stateFrames = 0;
+        }
+        item.active = 0;
+        RequestSound(Se::ItemTaken);
+        PowerUpAura(item.kind);
+    }
+}
+
+}  // namespace
+
+void CheckHazards(int mode) {
+    Player& p = ThePlayer;
+    const Box body = BodyBoxOf(p);
+    // Her own action shields her from field enemies, not from shots.
+    if (ThePlayerAction.active == 0) {
+        int32_t reaction = 3;
+        if (mode == 0 && StageIndex == 3) reaction = 6;
+        if (mode == 2) reaction = 2;
+        for (const FieldEnemy& e : FieldEnemies) {
+            if (e.state != EnemyState::Active || !BoxesOverlap(body, BoxOf(e))) continue;
+            Hit(20, reaction);
+            p.facingRight = p.x <= e.x ? 1 : 0;
+        }
+    }
+    const int32_t shotReaction = mode == 0 ? 6 : (mode == 1 ? 3 : 2);
+    for (const BossShot& s : BossShots) {
+        // Dying and just-hit shots still hurt until they are freed.
+        const Box shot{s.boxLeft, s.boxTop, s.boxRight, s.boxBottom};
+        if (s.state == 0 || !BoxesOverlap(body, shot)) continue;
+        Hit(s.damage, shotReaction);
+    }
+    if (HitByBlock(mode, body)) return;
+    TakeItems(mode, body);
+}
