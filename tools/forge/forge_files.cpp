@@ -56,12 +56,13 @@ Bytes ReadFile(const std::string& path) {
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool ParseDatDirArgument(int argc, char** argv, std::string* datDir) {
-  if (argc != 2 || argv[1][0] == '\0') {
-    std::fprintf(stderr, "usage: %s DAT_DIR\n", argc > 0 ? argv[0] : "forge");
+bool ParseForgeArguments(int argc, char** argv, std::string* datDir, std::vector<std::string>* only) {
+  if (argc < 2 || argv[1][0] == '\0') {
+    std::fprintf(stderr, "usage: %s DAT_DIR [GAME_PATH_PREFIX...]\n", argc > 0 ? argv[0] : "forge");
     return false;
   }
   *datDir = argv[1];
+  only->assign(argv + 2, argv + argc);
   return true;
 }
 
@@ -70,6 +71,16 @@ bool Selected(const std::string& path, const std::vector<std::string>& prefixes)
   for (const std::string& prefix : prefixes)
     if (path.compare(0, prefix.size(), prefix) == 0) return true;
   return false;
+}
+
+int ReportForgeRun(const char* forgeName, const char* noun, const ForgeResult& result,
+                   const std::string& datDir, const std::vector<std::string>& only,
+                   const Stopwatch& clock) {
+  const bool nothingMatched = !only.empty() && result.written == 0 && result.failed == 0;
+  std::printf("%s: %d %s written to %s in %.2f s%s%s\n", forgeName, result.written, noun,
+              datDir.c_str(), clock.Seconds(), result.ok() ? "" : " (some failed)",
+              nothingMatched ? " (no file matches the given prefixes)" : "");
+  return result.ok() && !nothingMatched ? 0 : 1;
 }
 
 Stopwatch::Stopwatch() : start_(std::chrono::steady_clock::now()) {}

@@ -22,9 +22,11 @@ bool WriteFileAtomic(const std::string& path, const Bytes& bytes);
 // Reads a whole file; empty when it cannot be read.
 Bytes ReadFile(const std::string& path);
 
-// The command line of a forge: one argument, the output dat folder. Returns
-// false after printing the usage when it is missing.
-bool ParseDatDirArgument(int argc, char** argv, std::string* datDir);
+// The command line of a forge: DAT_DIR [GAME_PATH_PREFIX...]. The prefixes
+// (e.g. "dat/img/char/") limit the run to part of the table, for a quick look
+// at one group while its art is being made. Returns false after printing the
+// usage when DAT_DIR is missing.
+bool ParseForgeArguments(int argc, char** argv, std::string* datDir, std::vector<std::string>* only);
 
 // What one forge run did, for its summary line and for tests.
 struct ForgeResult {
@@ -36,6 +38,14 @@ struct ForgeResult {
 // True when PATH starts with one of PREFIXES, or PREFIXES is empty: lets a
 // caller (a test, a generator author) forge part of a table.
 bool Selected(const std::string& path, const std::vector<std::string>& prefixes);
+
+class Stopwatch;
+
+// Prints a forge's one summary line and returns its exit code: 0 when every
+// file was written (and a prefix filter matched something), 1 otherwise.
+int ReportForgeRun(const char* forgeName, const char* noun, const ForgeResult& result,
+                   const std::string& datDir, const std::vector<std::string>& only,
+                   const Stopwatch& clock);
 
 // Wall-clock seconds since construction, for the summary line.
 class Stopwatch {

@@ -1,14 +1,11 @@
-// vermina2-forge-music DAT_DIR: writes every music track the game loads.
-#include <cstdio>
-
+// vermina2-forge-music DAT_DIR [PREFIX...]: writes every music track the game loads.
 #include "music/music_forge.h"
 
 int main(int argc, char** argv) {
   std::string datDir;
-  if (!forge::ParseDatDirArgument(argc, argv, &datDir)) return 2;
+  std::vector<std::string> only;
+  if (!forge::ParseForgeArguments(argc, argv, &datDir, &only)) return 2;
   const forge::Stopwatch clock;
-  const forge::ForgeResult result = forge::ForgeMusic(datDir);
-  std::printf("forge-music: %d tracks written to %s in %.2f s%s\n", result.written, datDir.c_str(),
-              clock.Seconds(), result.ok() ? "" : " (some failed)");
-  return result.ok() ? 0 : 1;
+  const forge::ForgeResult result = forge::ForgeMusic(datDir, only);
+  return forge::ReportForgeRun("forge-music", "tracks", result, datDir, only, clock);
 }

@@ -1,14 +1,11 @@
-// vermina2-forge-sounds DAT_DIR: writes every sound effect file the game loads.
-#include <cstdio>
-
+// vermina2-forge-sounds DAT_DIR [PREFIX...]: writes every sound effect file the game loads.
 #include "sounds/sound_forge.h"
 
 int main(int argc, char** argv) {
   std::string datDir;
-  if (!forge::ParseDatDirArgument(argc, argv, &datDir)) return 2;
+  std::vector<std::string> only;
+  if (!forge::ParseForgeArguments(argc, argv, &datDir, &only)) return 2;
   const forge::Stopwatch clock;
-  const forge::ForgeResult result = forge::ForgeSounds(datDir);
-  std::printf("forge-sounds: %d sounds written to %s in %.2f s%s\n", result.written, datDir.c_str(),
-              clock.Seconds(), result.ok() ? "" : " (some failed)");
-  return result.ok() ? 0 : 1;
+  const forge::ForgeResult result = forge::ForgeSounds(datDir, only);
+  return forge::ReportForgeRun("forge-sounds", "sounds", result, datDir, only, clock);
 }
