@@ -88,7 +88,9 @@ static bool NextRecordOnNextRow() {
 }
 
 // "C" under the position turns the page; otherwise the rest of the page is
-// shown at once.
+// shown at once, exactly as the typewriter would type it: a record entered
+// on the way is looked at before anything of it is copied, so a page end on
+// a row of its own stops the reveal there.
 static void RevealOrTurnPage() {
     StoryPlayer& s = TheStoryPlayer;
     if (CurrentByte() == 'C') {
@@ -101,8 +103,11 @@ static void RevealOrTurnPage() {
         return;
     }
     while (CurrentByte() != 'C') {
-        if (CurrentByte() == 0 && !NextRecordOnNextRow()) return;
-        CopyCharacter();
+        if (CurrentByte() != 0) {
+            CopyCharacter();
+        } else if (!NextRecordOnNextRow()) {
+            return;
+        }
     }
 }
 
