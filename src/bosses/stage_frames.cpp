@@ -148,14 +148,12 @@ void SpawnShaftHook() {
     }
 }
 
+// The angle stays as the map made it; the arena's wall cell is a "{".
 void SetShaftWall(BlockLine& line, double x) {
     line.startX = x;
     line.startY = -100;
     line.endX = x;
     line.endY = KillLine;
-    // The rewritten line is vertical; its angle must say so, or the
-    // collision would take it for a floor and lift the heroine to its top.
-    line.angle = kPi / 2;
 }
 
 void FrameB4() {
