@@ -74,6 +74,9 @@ const std::string& FindFontFile() {
             FontPath = MatchFont("sans-serif:lang=ja", false);
             if (!FontPath.empty()) KitLog("IPAPGothic not found, using %s\n", FontPath.c_str());
         }
+        // The file is all we need; fontconfig's tables would otherwise stay
+        // allocated for the whole run.
+        FcFini();
     }
     if (FontPath.empty()) KitLog("font error: no Japanese gothic font found\n");
     return FontPath;
