@@ -20,7 +20,7 @@
 #include "test_support.h"
 
 class StageTest : public ::testing::Test {
-protected:
+public:
     StageTest() {
         CameraX = CameraY = 0;
         CameraLock = 0;
