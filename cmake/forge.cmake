@@ -40,6 +40,11 @@ target_link_libraries(vermina2_forge_music PUBLIC vermina2_forge_audio)
 set(VERMINA2_FORGE_STAMP_DIR ${CMAKE_BINARY_DIR}/forge)
 file(MAKE_DIRECTORY ${VERMINA2_FORGE_STAMP_DIR})
 set(VERMINA2_FORGE_STAMPS)
+# One file each forge writes, so that a runtime tree wiped by hand is forged
+# again even though the stamps are still there.
+set(VERMINA2_FORGE_SENTINEL_images img/title/zl00.dat)
+set(VERMINA2_FORGE_SENTINEL_sounds se/huttobi.wav)
+set(VERMINA2_FORGE_SENTINEL_music bgm/ttl_0.ogg)
 foreach(kind images sounds music)
   add_executable(vermina2-forge-${kind} ${VERMINA2_FORGE_DIR}/${kind}/main.cpp)
   target_compile_options(vermina2-forge-${kind} PRIVATE ${VERMINA2_WARNINGS})
@@ -51,7 +56,7 @@ foreach(kind images sounds music)
   # would report as leaks at exit.
   set(stamp ${VERMINA2_FORGE_STAMP_DIR}/${kind}.stamp)
   add_custom_command(
-    OUTPUT ${stamp}
+    OUTPUT ${stamp} ${VERMINA2_RUN_DIR}/dat/${VERMINA2_FORGE_SENTINEL_${kind}}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
             $<TARGET_FILE:vermina2-forge-${kind}> ${VERMINA2_RUN_DIR}/dat
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}

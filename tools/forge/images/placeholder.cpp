@@ -26,6 +26,19 @@ void CentredLabel(cairo_t* cr, const std::string& text, double cx, double top, d
   DrawText(cr, style, text, cx, top + (maxHeight - height) / 2, Align::Centre);
 }
 
+// The folder of a file whose short name another file shares (every stage
+// has a "b1"), so the two tell apart on screen; digits stay bare.
+std::string FolderIfAmbiguous(const ImageAsset& asset) {
+  const std::string stem = asset.Stem();
+  if (stem.find_first_not_of("0123456789") == std::string::npos) return "";
+  int sharing = 0;
+  for (const ImageAsset& other : ImageAssets()) sharing += other.Stem() == stem;
+  if (sharing < 2) return "";
+  const std::size_t end = asset.path.find_last_of('/');
+  const std::size_t start = asset.path.find_last_of('/', end - 1) + 1;
+  return asset.path.substr(start, end - start);
+}
+
 // A faint 100 px grid on backdrops, so scrolling and tiling show in play.
 void BackdropGrid(cairo_t* cr, int width, int height, const Rgba& colour) {
   cairo_save(cr);
@@ -55,7 +68,8 @@ void PaintBackdrop(Canvas& canvas, const ImageAsset& asset) {
 
   // Name, size and use in the middle third.
   const double lineH = h / 6.0;
-  CentredLabel(cr, asset.Stem(), w / 2.0, h / 2.0 - lineH * 1.2, w * 0.8, lineH, 96, colour.Lighter(0.6));
+  const std::string fileName = asset.path.substr(asset.path.find_last_of('/') + 1);
+  CentredLabel(cr, fileName, w / 2.0, h / 2.0 - lineH * 1.2, w * 0.8, lineH, 96, colour.Lighter(0.6));
   const std::string size = std::to_string(w) + " × " + std::to_string(h);
   CentredLabel(cr, size, w / 2.0, h / 2.0, w * 0.8, lineH * 0.45, 36, colour.Lighter(0.3));
   CentredLabel(cr, asset.note, w / 2.0, h / 2.0 + lineH * 0.5, w * 0.9, lineH * 0.4, 28,
@@ -68,7 +82,7 @@ void PaintOverlay(Canvas& canvas, const ImageAsset& asset) {
   const int w = canvas.width(), h = canvas.height();
   // Only a border and a name chip: the middle is where play shows through.
   StrokeRoundedRect(cr, 0, 0, w, h, 24, 6, colour.WithAlpha(0.8));
-  const std::string label = asset.Stem() + "  (" + asset.note + ")";
+  const std::string label = asset.path.substr(asset.path.find_last_of('/') + 1) + "  (" + asset.note + ")";
   TextStyle style;
   style.pixelSize = 18;
   style.fill = colour.Lighter(0.5);
@@ -123,14 +137,16 @@ void PaintPlaceholderFrame(Canvas& canvas, const ImageAsset& asset, int frame) {
   }
 
   const double pad = line + 2;
-  const bool framed = asset.Frames() > 1;
+  std::string second = FolderIfAmbiguous(asset);
+  if (asset.Frames() > 1) second += (second.empty() ? "#" : " #") + std::to_string(frame);
+  const bool framed = !second.empty();
   const double nameH = framed ? (h - 2 * pad) * 0.55 : h - 2 * pad;
   // Text grows with the cell, so large pictures stay legible when scaled down.
   const double nameSize = std::clamp(std::min(w, h) * 0.3, 8.0, 96.0);
   CentredLabel(cr, asset.Stem(), x + w / 2, y + pad, w - 2 * pad, nameH, nameSize, Hex(0xffffff));
   if (framed)
-    CentredLabel(cr, "#" + std::to_string(frame), x + w / 2, y + pad + nameH, w - 2 * pad,
-                 h - 2 * pad - nameH, nameSize * 0.6, colour.Lighter(0.6));
+    CentredLabel(cr, second, x + w / 2, y + pad + nameH, w - 2 * pad, h - 2 * pad - nameH,
+                 nameSize * 0.6, colour.Lighter(0.6));
   cairo_restore(cr);
 }
 
