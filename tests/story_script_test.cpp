@@ -1,7 +1,11 @@
 // The story script parser and the scene table.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "screens_support.h"
+#include "story/story_scene.h"
 #include "story/story_script.h"
 
 namespace {
@@ -145,3 +149,55 @@ TEST_F(StoryScriptTest, PageLongerThanTheWindowIsLogged) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------ shipped
+
+// Every shipped script obeys the rules the player relies on: full-width
+// characters only (the text advances two bytes at a time), rows that fit the
+// window, pages of at most five rows, portraits that exist, and an end.
+TEST_F(StoryScriptTest, ShippedScriptsFollowTheWritingRules) {
+    const char* const kScenes[] = {"0_1", "0_2", "0_3", "1_2", "1_3", "2_2", "2_3",
+                                   "3_2", "3_3", "4_2", "4_3", "5_2", "5_3", "6_2",
+                                   "7_2", "8_0", "8_1", "8_2", "8_3"};
+    for (const char* scene : kScenes) {
+        const std::string path = std::string(VERMINA2_SOURCE_DIR "/data/adv/") + scene + ".csv";
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream utf8;
+        utf8 << in.rdbuf();
+        ASSERT_FALSE(utf8.str().empty()) << path;
+        const std::string sjis = KitUtf8ToSjis(utf8.str().c_str());
+        KitClearLogLines();
+        const int records = ParseSceneScript(sjis.data(), sjis.size(), scene);
+        EXPECT_TRUE(KitLogLines().empty()) << scene;
+        ASSERT_GE(records, 2) << scene;
+        EXPECT_STREQ(SceneTable[records - 1].text, "X") << scene << " ends with its own X record";
+
+        int pages = 0, rows = 0;
+        for (int i = 0; i < records - 1; ++i) {
+            const SceneRecord& r = SceneTable[i];
+            const std::string text = r.text;
+            const bool pageEnd = !text.empty() && text.back() == 'C';
+            const std::string body = pageEnd ? text.substr(0, text.size() - 1) : text;
+            ASSERT_EQ(body.size() % 2, 0u) << scene << " record " << i;
+            for (size_t b = 0; b < body.size(); b += 2) {
+                const unsigned char lead = static_cast<unsigned char>(body[b]);
+                EXPECT_TRUE((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC))
+                    << scene << " record " << i << " byte " << b;
+            }
+            EXPECT_LE(body.size() / 2, 25u) << scene << " record " << i;
+            for (const ScriptPortrait& p : r.portraits) {
+                if (p.visible != 1) continue;
+                EXPECT_LT(p.expression, kStoryCast[p.character].expressions) << scene;
+            }
+            ++rows;
+            EXPECT_LE(rows, 5) << scene << " record " << i;
+            if (pageEnd) {
+                ++pages;
+                rows = 0;
+            }
+        }
+        EXPECT_EQ(rows, 0) << scene << " ends on a page end";
+        EXPECT_GE(pages, 3) << scene;
+        EXPECT_LE(pages, 10) << scene;
+    }
+}

@@ -17,19 +17,16 @@ static GraphicHandle TextFrame;
 static GraphicHandle NamePlates[2];
 static GraphicHandle Curtain;
 
+const StoryCast kStoryCast[10] = {
+    {"tavin", 6}, {"pelra", 3}, {"dorne", 4}, {"wistel", 3}, {"aubri", 3},
+    {"cendal", 5}, {"rossa", 4}, {"glim", 2}, {"quensa", 2}, {"ombrel", 3},
+};
+
 void LoadStoryImages() {
-    struct Cast {
-        const char* name;
-        int expressions;
-    };
-    static const Cast kCast[10] = {
-        {"tavin", 6}, {"pelra", 3}, {"dorne", 4}, {"wistel", 3}, {"aubri", 3},
-        {"cendal", 5}, {"rossa", 4}, {"glim", 2}, {"quensa", 2}, {"ombrel", 3},
-    };
     char path[64];
     for (int c = 0; c < 10; ++c) {
-        for (int e = 0; e < kCast[c].expressions; ++e) {
-            std::snprintf(path, sizeof path, "dat/img/adv/%s%02d.png", kCast[c].name, e + 1);
+        for (int e = 0; e < kStoryCast[c].expressions; ++e) {
+            std::snprintf(path, sizeof path, "dat/img/adv/%s%02d.png", kStoryCast[c].name, e + 1);
             const GraphicHandle image = KitLoadImage(path);
             PortraitImages[c * 10 + e] = image > 0 ? image : kNoImage;
         }

@@ -33,6 +33,13 @@ extern StoryPlayer TheStoryPlayer;
 
 // Portraits by character * 10 + expression; 0 where there is no picture.
 extern GraphicHandle PortraitImages[100];
+// The cast by character number: the portrait file name and how many
+// expressions ("<name>01.png" on) it has.
+struct StoryCast {
+    const char* name;
+    int expressions;
+};
+extern const StoryCast kStoryCast[10];
 
 void LoadStoryImages();
 // Steps 1 to 3 of a scene frame: the attack press reveals or turns a page, a
