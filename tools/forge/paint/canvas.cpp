@@ -170,9 +170,14 @@ void DrawText(cairo_t* cr, const TextStyle& style, const std::string& text, doub
 double FitTextSize(cairo_t* cr, const TextStyle& style, const std::string& text, double maxWidth,
                    double maxHeight, double minSize) {
   TextStyle trial = style;
-  for (double size = style.pixelSize; size >= minSize; size -= 1) {
+  double width = 0, height = 0;
+  MeasureText(cr, trial, text, &width, &height);
+  if (width <= maxWidth && height <= maxHeight) return style.pixelSize;
+  // Text grows about linearly with its size: start from the proportional
+  // guess, then step down until it fits.
+  const double ratio = std::min(maxWidth / width, maxHeight / height);
+  for (double size = std::floor(style.pixelSize * ratio); size >= minSize; size -= 1) {
     trial.pixelSize = size;
-    double width = 0, height = 0;
     MeasureText(cr, trial, text, &width, &height);
     if (width <= maxWidth && height <= maxHeight) return size;
   }
