@@ -39,14 +39,6 @@ struct ForgeResult {
 // caller (a test, a generator author) forge part of a table.
 bool Selected(const std::string& path, const std::vector<std::string>& prefixes);
 
-class Stopwatch;
-
-// Prints a forge's one summary line and returns its exit code: 0 when every
-// file was written (and a prefix filter matched something), 1 otherwise.
-int ReportForgeRun(const char* forgeName, const char* noun, const ForgeResult& result,
-                   const std::string& datDir, const std::vector<std::string>& only,
-                   const Stopwatch& clock);
-
 // Wall-clock seconds since construction, for the summary line.
 class Stopwatch {
  public:
@@ -56,5 +48,11 @@ class Stopwatch {
  private:
   std::chrono::steady_clock::time_point start_;
 };
+
+// Prints a forge's one summary line and returns its exit code: 0 when every
+// file was written (and a prefix filter matched something), 1 otherwise.
+int ReportForgeRun(const char* forgeName, const char* noun, const ForgeResult& result,
+                   const std::string& datDir, const std::vector<std::string>& only,
+                   const Stopwatch& clock);
 
 }  // namespace forge
