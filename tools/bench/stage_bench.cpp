@@ -1,0 +1,115 @@
+// What the block grid costs per frame on a full 350 x 114 map: the update
+// and the two drawing passes, which walk every cell.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bosses/stage_script.h"
+#include "player/player.h"
+#include "shell/play_state.h"
+#include "shell/scene.h"
+#include "stage/block_grid.h"
+#include "stage/block_map.h"
+
+namespace {
+
+// A full-size stage: walls, floors, pulsing hooks, shuttles, rails and air.
+std::string TypicalMap() {
+    const char* rows[] = {
+        "{      S      6     ===     s    S       }",
+        "{   ===     LNQQ        S         ####   }",
+        "{        S        $     -----    9    2  }",
+        "{ ####         ====          S        ###}",
+    };
+    std::string map;
+    for (int r = 0; r < kGridRows; ++r) {
+        std::string line;
+        while (line.size() < kGridColumns) line += rows[r % 4];
+        line.resize(kGridColumns);
+        map += line;
+        if (r + 1 < kGridRows) map += '\n';
+    }
+    return map;
+}
+
+// Every cell a pulsing hook: all active, all blended, all drawn rotated.
+std::string AllHooksMap() {
+    std::string map;
+    for (int r = 0; r < kGridRows; ++r) {
+        map += std::string(kGridColumns, 'S');
+        if (r + 1 < kGridRows) map += '\n';
+    }
+    return map;
+}
+
+// A temporary directory holding `map` as stage 0's field map.
+class MapTree {
+public:
+    explicit MapTree(const std::string& map) {
+        char dir[] = "/tmp/vermina2-stage-bench-XXXXXX";
+        if (mkdtemp(dir) == nullptr) std::abort();
+        path_ = dir;
+        std::filesystem::create_directories(path_ / "dat/blockmat");
+        std::ofstream(path_ / "dat/blockmat/stage0-0.map", std::ios::binary) << map;
+    }
+    ~MapTree() { std::filesystem::remove_all(path_); }
+    // Loads the map from the tree and comes back to the working directory.
+    void Load() const {
+        const std::filesystem::path back = std::filesystem::current_path();
+        std::filesystem::current_path(path_);
+        LoadBlockMap();
+        std::filesystem::current_path(back);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Stage 0's pictures from the runtime tree (the working directory), then
+// `map` as its field map, with the camera in the middle of it.
+void SetUpStage(const MapTree& map, bool rasterise) {
+    KitInit(KitMode::Offscreen, "stage bench");
+    KitSetRasterise(rasterise);
+    StageIndex = 0;
+    BossMode = 0;
+    LoadRoutines[0]();
+    StartRoutines[0](0);
+    map.Load();
+    CameraX = MapWidth / 2.0;
+    CameraY = MapHeight / 2.0;
+}
+
+void RunGridFrames(benchmark::State& state, const std::string& map, bool rasterise) {
+    SetUpStage(MapTree(map), rasterise);
+    for (auto _ : state) {
+        KitClearScreen();
+        UpdateBlocks();
+        DrawStageBack();
+        DrawStageFront();
+    }
+    KitShutdown();
+}
+
+void BM_GridTypicalHeadless(benchmark::State& state) { RunGridFrames(state, TypicalMap(), false); }
+void BM_GridTypicalRasterised(benchmark::State& state) { RunGridFrames(state, TypicalMap(), true); }
+void BM_GridAllHooksHeadless(benchmark::State& state) { RunGridFrames(state, AllHooksMap(), false); }
+void BM_GridAllHooksRasterised(benchmark::State& state) { RunGridFrames(state, AllHooksMap(), true); }
+BENCHMARK(BM_GridTypicalHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridTypicalRasterised)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridAllHooksHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridAllHooksRasterised)->Unit(benchmark::kMicrosecond);
+
+// Loading the full-size map itself.
+void BM_LoadFullMap(benchmark::State& state) {
+    const MapTree map(TypicalMap());
+    KitInit(KitMode::Offscreen, "stage bench");
+    for (auto _ : state) map.Load();
+    KitShutdown();
+}
+BENCHMARK(BM_LoadFullMap)->Unit(benchmark::kMillisecond);
+
+}  // namespace
