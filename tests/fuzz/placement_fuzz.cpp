@@ -15,38 +15,54 @@
 
 namespace {
 
+// The file is read from a private runtime tree; the fuzzer itself keeps its
+// own working directory for the corpus and any findings.
 char TreeDir[] = "/tmp/vermina2-placement-fuzz-XXXXXX";
+char HomeDir[4096];
 const char kFile[] = "dat/csv/honban/stage0-0.csv";
 
+void EnterTree() {
+    if (chdir(TreeDir) != 0) std::abort();
+}
+
+void LeaveTree() {
+    if (chdir(HomeDir) != 0) std::abort();
+}
+
 void RemoveTree() {
+    EnterTree();
     std::remove(kFile);
     rmdir("dat/csv/honban");
     rmdir("dat/csv");
     rmdir("dat");
-    if (chdir("/") == 0) rmdir(TreeDir);
+    LeaveTree();
+    rmdir(TreeDir);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (mkdtemp(TreeDir) == nullptr || chdir(TreeDir) != 0) std::abort();
+    if (getcwd(HomeDir, sizeof HomeDir) == nullptr || mkdtemp(TreeDir) == nullptr) std::abort();
+    EnterTree();
     if (mkdir("dat", 0755) != 0 || mkdir("dat/csv", 0755) != 0 ||
         mkdir("dat/csv/honban", 0755) != 0) {
         std::abort();
     }
+    LeaveTree();
     std::atexit(RemoveTree);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    EnterTree();
     FILE* f = std::fopen(kFile, "wb");
     if (f == nullptr) std::abort();
     if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
     std::fclose(f);
-
     StageIndex = 0;
     BossMode = 0;
     LoadEnemyPlacement();
+    LeaveTree();
     for (const EnemyPlacement& row : EnemyPlacements) {
         if (row.slot == -1) continue;
         if (row.slot < 0 || row.slot >= kFieldEnemyCount) std::abort();
