@@ -74,16 +74,17 @@ TEST_F(EnemyPlacementTest, FieldStreamRules) {
     } cases[] = {
         {"comment lines are skipped", "/ a note\n1,0,4,0,10,20,5,30,40,0\n", 0, 1, 4, 5, 10, 20, 30,
          40, 0},
-        {"a slash restarts the field on the next line", "1,0,4,0,10,20,99/ note\n7,30,40,0\n", 0,
-         1, 4, 7, 10, 20, 30, 40, 0},
-        {"a short line continues on the next", "1,0,4\n0,10\n20,5,30,40,0\n", 0, 1, 4, 5, 10, 20, 30,
-         40, 0},
+        {"a slash restarts the field on the next line", "1,0,4,0,10,20,99/ note\n7,30,40,0\n",
+         0, 1, 4, 7, 10, 20, 30, 40, 0},
+        {"a short line continues on the next", "1,0,4\n0,10\n20,5,30,40,0\n",
+         0, 1, 4, 5, 10, 20, 30, 40, 0},
         {"empty fields read as zero", "1,,4,,10,20,,,,\n", 0, 1, 4, 0, 10, 20, 0, 0, 0},
         // The trailing comma starts the next row with an empty slot field:
         // everything after it moves one column on.
-        {"a trailing comma shifts the next row", "1,0,4,0,10,20,5,30,40,0,\n2,0,4,0,11,21,6,31,41,\n",
-         1, 0, 0, 21, 0, 11, 6, 31, 41},
-        {"the last field needs no line feed", "1,0,4,0,10,20,5,30,40,0", 0, 1, 4, 5, 10, 20, 30, 40, 0},
+        {"a trailing comma shifts the next row",
+         "1,0,4,0,10,20,5,30,40,0,\n2,0,4,0,11,21,6,31,41,\n", 1, 0, 0, 21, 0, 11, 6, 31, 41},
+        {"the last field needs no line feed", "1,0,4,0,10,20,5,30,40,0",
+         0, 1, 4, 5, 10, 20, 30, 40, 0},
         {"windows line ends", "1,0,4,0,10,20,5,30,40,0\r\n", 0, 1, 4, 5, 10, 20, 30, 40, 0},
     };
     for (const Case& c : cases) {
@@ -114,7 +115,9 @@ TEST_F(EnemyPlacementTest, EndOfFileAndByte255KeepARowCutShort) {
     EXPECT_TRUE(std::isnan(EnemyPlacements[0].height));
     EXPECT_EQ(EnemyPlacements[0].armoured, -1);
 
-    Load(std::string("1,0,4,0,10,20,5,30,40,0\n2,0,4\xff,0,11,21,6,31,41,0\n3,0,4,0,1,2,3,4,5,0\n"));
+    Load("1,0,4,0,10,20,5,30,40,0\n"
+         "2,0,4\xff,0,11,21,6,31,41,0\n"
+         "3,0,4,0,1,2,3,4,5,0\n");
     EXPECT_EQ(EnemyPlacements[1].slot, 2);
     EXPECT_EQ(EnemyPlacements[1].kind, 4);
     EXPECT_EQ(EnemyPlacements[1].imageSet, -1);  // nothing after the 255 is read

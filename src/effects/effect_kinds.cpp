@@ -186,8 +186,8 @@ void RisingOrbs() {
     for (int i = 0; i < 2; ++i) {
         const double x = ThePlayer.x + RandomSymmetric(600);
         const double y = ThePlayer.y + 300 + RandomSymmetric(50);
-        Particle* p =
-            NewParticle(ParticleKind::RisingOrb, EffectImages.orb, ParticleBlend::Additive, 30, 1, x, y);
+        Particle* p = NewParticle(ParticleKind::RisingOrb, EffectImages.orb,
+                                  ParticleBlend::Additive, 30, 1, x, y);
         if (p == nullptr) continue;
         p->angle = i * kPi / 4;
         p->speed = RandomSymmetric(5);

@@ -25,8 +25,8 @@ void Advance(EffectEmitter& e, int lastAge) {
 
 void BossBurstEmitter(EffectEmitter& e) {
     if (e.age == 0 || e.age == 10) {
-        if (Particle* p = NewParticle(ParticleKind::Wave, EffectImages.wave, ParticleBlend::Additive,
-                                      200, 0.5, e.x, e.y)) {
+        if (Particle* p = NewParticle(ParticleKind::Wave, EffectImages.wave,
+                                      ParticleBlend::Additive, 200, 0.5, e.x, e.y)) {
             p->angle = RandomAngle();
         }
     }
