@@ -2,6 +2,7 @@
 // backgrounds.
 #include <gtest/gtest.h>
 
+#include "effects/effect_kinds.h"
 #include "extras/endings.h"
 #include "screens_support.h"
 #include "shell/scene.h"
@@ -169,6 +170,7 @@ protected:
                       "dat/img/special/large/ed_a.jpg"});
         LoadStoryImages();
         LoadGalleryImages();
+        LoadEffectImages();  // the curtain
         KitEnableDrawLog(true);
         StoryPlayerTest::SetUp();
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "effects/effect_kinds.h"
 #include "extras/endings.h"
 #include "input/pad.h"
 #include "shell/scene.h"
@@ -15,7 +16,6 @@ GraphicHandle PortraitImages[100];
 static GraphicHandle Panorama;
 static GraphicHandle TextFrame;
 static GraphicHandle NamePlates[2];
-static GraphicHandle Curtain;
 
 const StoryCast kStoryCast[10] = {
     {"tavin", 6}, {"pelra", 3}, {"dorne", 4}, {"wistel", 3}, {"aubri", 3},
@@ -35,9 +35,6 @@ void LoadStoryImages() {
     TextFrame = KitLoadImage("dat/img/adv/sb00.png");
     NamePlates[0] = KitLoadImage("dat/img/adv/sb02.png");
     NamePlates[1] = KitLoadImage("dat/img/adv/sb03.png");
-    // The curtain is the effects' "maku" picture; loading it twice costs
-    // little and keeps the story scenes free of the effects' tables.
-    Curtain = KitLoadImage("dat/img/eff/maku.dat");
 }
 
 // ------------------------------------------------------------------ text
@@ -134,7 +131,7 @@ static void DrawBackground(int background) {
         case 2:
         case 3:
         case 4: KitDrawImage(0, 0, EndingLargeImages[background - 1], false); break;
-        default: KitDrawImage(0, 0, Curtain, false); break;
+        default: KitDrawImage(0, 0, CurtainImage, false); break;  // the effects' curtain
     }
 }
 
