@@ -23,6 +23,10 @@ extern int32_t BackgroundHeight;
 extern GraphicHandle FrontStrip[4];
 extern GraphicHandle FrontPicture;
 
+// Runs the behaviour of every active block of the map, then moves it by its
+// velocity and counts the frame.
 void UpdateBlocks();
+// The background, the kind-33 particles and the blocks behind the actors.
 void DrawStageBack();
+// The blocks in front of the actors, then the timed hooks' countdowns.
 void DrawStageFront();

@@ -35,7 +35,7 @@ void RollingHook(int column, int row) {
     b.vy += 0.2;
 
     // The last rail line touching the top edge's middle sets the direction.
-    const ::Circle wheel{b.x + 40, b.y, 32};
+    const Circle wheel{b.x + 40, b.y, 32};
     const ViewWindow w = BlockViewWindow();
     for (int c = w.firstColumn; c < w.endColumn; ++c) {
         for (int r = w.firstRow; r < w.endRow; ++r) {

@@ -75,7 +75,7 @@ bool Held(PadButton button) { return CheckButton(button) != 0; }
 void Balloon(int column, int row) {
     Block& b = CellAt(column, row);
     Player& p = ThePlayer;
-    const ::Circle feet[2] = {p.leftFoot, p.rightFoot};
+    const Circle feet[2] = {p.leftFoot, p.rightFoot};
     const BlockLine* floorLine = nullptr;
     const BlockLine* wallLine = nullptr;
     const BlockLine* ceilingLine = nullptr;
