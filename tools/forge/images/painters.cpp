@@ -2,13 +2,30 @@
 
 #include <cstring>
 
+#include "images/effects_art.h"
+#include "images/enemies_art.h"
+#include "images/hud_art.h"
+
 namespace forge {
 
 const std::vector<PainterBinding>& PainterBindings() {
   // One line per generator, e.g.
   //   {Group::Heroine, "dat/img/char/m", PaintHeroineSheet},
   //   {Group::Stage, "dat/img/stage4/rail", PaintRail},
-  static const std::vector<PainterBinding> bindings = {};
+  static const std::vector<PainterBinding> bindings = {
+      {Group::Boot, "dat/img/eff/power_up", PaintPowerUpItem},
+      {Group::Heroine, "dat/img/char/hikari_eff", PaintAttackSpark},
+      {Group::Hud, "dat/img/back/waku", PaintHudFrame},
+      {Group::Hud, "dat/img/inter_face/hp/ch/", PaintHitPointBar},
+      {Group::Hud, "dat/img/inter_face/time/", PaintGauge},
+      {Group::Hud, "dat/img/inter_face/hp/boss/", PaintGauge},
+      {Group::Hud, "dat/img/inter_face/c_score/", PaintHudLettering},
+      {Group::Hud, "dat/img/inter_face/chain_num/", PaintHudLettering},
+      {Group::Hud, "dat/img/inter_face/limit_num/", PaintHudLettering},
+      {Group::Enemies, "dat/img/enemy/yousei", PaintFairySheet},
+      {Group::Enemies, "dat/img/enemy/obake", PaintLanternGhostSheet},
+      {Group::Effects, "", PaintEffectPicture},
+  };
   return bindings;
 }
 

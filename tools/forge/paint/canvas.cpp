@@ -142,7 +142,7 @@ void MeasureText(cairo_t* cr, const TextStyle& style, const std::string& text, d
   *height = static_cast<double>(h) / PANGO_SCALE + 2 * style.outlineWidth;
 }
 
-void DrawText(cairo_t* cr, const TextStyle& style, const std::string& text, double x, double y,
+void TextPath(cairo_t* cr, const TextStyle& style, const std::string& text, double x, double y,
               Align align) {
   double width = 0, height = 0;
   MeasureText(cr, style, text, &width, &height);
@@ -151,10 +151,16 @@ void DrawText(cairo_t* cr, const TextStyle& style, const std::string& text, doub
   if (align == Align::Right) left = x - width;
 
   PangoLayout* layout = MakeLayout(cr, style, text);
-  cairo_save(cr);
   cairo_new_path(cr);
   cairo_move_to(cr, left + style.outlineWidth, y + style.outlineWidth);
   pango_cairo_layout_path(cr, layout);
+  g_object_unref(layout);
+}
+
+void DrawText(cairo_t* cr, const TextStyle& style, const std::string& text, double x, double y,
+              Align align) {
+  cairo_save(cr);
+  TextPath(cr, style, text, x, y, align);
   if (style.outlineWidth > 0) {
     SetColour(cr, style.outline);
     cairo_set_line_width(cr, 2 * style.outlineWidth);
@@ -164,7 +170,6 @@ void DrawText(cairo_t* cr, const TextStyle& style, const std::string& text, doub
   SetColour(cr, style.fill);
   cairo_fill(cr);
   cairo_restore(cr);
-  g_object_unref(layout);
 }
 
 double FitTextSize(cairo_t* cr, const TextStyle& style, const std::string& text, double maxWidth,

@@ -85,6 +85,11 @@ void MeasureText(cairo_t* cr, const TextStyle& style, const std::string& text, d
 void DrawText(cairo_t* cr, const TextStyle& style, const std::string& text, double x, double y,
               Align align);
 
+// Replaces the current path with TEXT's glyph outlines, placed as DrawText
+// places them, for pictures that fill and stroke lettering their own way.
+void TextPath(cairo_t* cr, const TextStyle& style, const std::string& text, double x, double y,
+              Align align);
+
 // The largest pixel size, at most STYLE's, at which TEXT fits MAXWIDTH x
 // MAXHEIGHT; 0 when even MINSIZE does not fit.
 double FitTextSize(cairo_t* cr, const TextStyle& style, const std::string& text, double maxWidth,

@@ -1,0 +1,15 @@
+#include <cstring>
+
+#include "images/effects_art.h"
+#include "images/effects_pictures.h"
+
+namespace forge {
+
+void PaintEffectPicture(Canvas& canvas, const ImageAsset& asset) {
+  for (const auto* list : {&GlowPictures(), &BoltPictures(), &LetterPictures()})
+    for (const EffectPainter& picture : *list)
+      if (asset.path == picture.path) return picture.paint(canvas, asset);
+  PaintPlaceholder(canvas, asset);
+}
+
+}  // namespace forge
