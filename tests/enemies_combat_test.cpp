@@ -324,4 +324,22 @@ TEST_F(EnemyCombatTest, WalkerLandsAndLosesItsArmourAtAWall) {
     EXPECT_LT(e.x, 125);
 }
 
+TEST_F(EnemyCombatTest, RailRiderTakesTheRailAbove) {
+    session_.tree().Write("dat/blockmat/stage0-0.map",
+                          "QQQQQQQQ\n        \n        \n        \n        ");
+    LoadBlockMap();  // a level rail along y = 80
+    FieldEnemy& e = Spawn(13, 210, 240, 10);
+    ThePlayer.x = 300;
+    UpdateEnemies();
+    EXPECT_EQ(e.vx, 7);
+    EXPECT_EQ(e.x, 217);
+
+    // More than 400 px right of the heroine it waits.
+    ThePlayer.x = -200;
+    e.counter = 9;
+    UpdateEnemies();
+    EXPECT_EQ(e.vx, 0);
+    EXPECT_EQ(e.counter, 1);
+}
+
 }  // namespace
