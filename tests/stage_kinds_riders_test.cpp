@@ -301,6 +301,35 @@ TEST_F(StageBalloon, PadSteersTheDrift) {
     }
 }
 
+TEST_F(StageBalloon, WallStopsTheDriftTowardsIt) {
+    // The left line of the 'H' at x = 160 touches her body circle.
+    struct Case {
+        const char* name;
+        double x;
+        bool right, left;
+        double before, after;
+    } cases[] = {
+        {"wall on her left, drifting left", 175, false, true, -1, 0},
+        {"wall on her left, drifting right", 175, true, false, 1, 1.1},
+        {"wall on her right, drifting right", 145, true, false, 1, 0},
+        {"wall on her right, drifting left", 145, false, true, -1, -1.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadMap("     \n  H  \n  H  \n D   ");
+        BlockAt(1, 3)->active = 1;
+        ThePlayer.x = c.x;
+        ThePlayer.y = 125;
+        UpdateHitShapes();
+        BalloonDriftSpeed = c.before;
+        PadHoldCounters[2] = c.right ? 5 : 0;
+        PadHoldCounters[1] = c.left ? 5 : 0;
+        UpdateBlocks();
+        EXPECT_NEAR(BalloonDriftSpeed, c.after, 1e-12);
+        EXPECT_EQ(BlockAt(1, 3)->vx, BalloonDriftSpeed);
+    }
+}
+
 TEST_F(StageBalloon, GoesHomeWhenTheHeroineDies) {
     Update(10);
     ThePlayer.actionState = ActionState::Dying;
