@@ -94,20 +94,24 @@ inline Files BossFiles(int stage, const std::string& map) {
 }
 
 // A boss fight of `stage` on `map`, run through its boss start: the next
-// Frame() is the first fight frame.
+// Frame() is the first fight frame. The heroine's HP is topped up before
+// every frame, so long fights are not cut short by a restart.
 class BossFight {
 public:
     BossFight(int stage, const std::string& map) : game_(stage, true, BossFiles(stage, map)) {
         game_.Frame();
     }
-    void Frame(const std::string& keys = "") { game_.Frame(keys); }
+    void Frame(const std::string& keys = "") {
+        ThePlayer.hp = ThePlayer.maxHp;
+        game_.Frame(keys);
+    }
     void Frames(int n, const std::string& keys = "") {
-        for (int i = 0; i < n; ++i) game_.Frame(keys);
+        for (int i = 0; i < n; ++i) Frame(keys);
     }
     // Runs until `pred` holds; fails the test after `limit` frames.
     template <typename Pred>
     void Until(Pred pred, int limit) {
-        game_.RunUntil(pred, limit);
+        for (int i = 0; i < limit && !pred(); ++i) Frame();
         ASSERT_TRUE(pred()) << "not reached in " << limit << " frames";
     }
     HeadlessGame& game() { return game_; }
