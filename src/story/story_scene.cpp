@@ -53,13 +53,15 @@ bool SceneAtEnd() {
     return CurrentRecord().text[0] == 'X' || TheStoryPlayer.record >= SceneRecordCount - 1;
 }
 
-// Copies the character under the position into the current row.
+// Copies the character under the position into the current row. Only a
+// non-zero byte is copied, and a text's last byte (255) is always its end, so
+// the position is at most 254 here and the row has room for what follows.
 static void CopyCharacter() {
     StoryPlayer& s = TheStoryPlayer;
     const int32_t p = s.position;
     const char* text = CurrentRecord().text;
     s.rows[s.row][p] = text[p];
-    s.rows[s.row][p + 1] = p + 1 < kSceneTextBytes ? text[p + 1] : '\0';
+    s.rows[s.row][p + 1] = text[p + 1];
     s.rows[s.row][p + 2] = '\0';
     s.position += 2;
 }
