@@ -5,6 +5,7 @@
 #include "images/effects_art.h"
 #include "images/enemies_art.h"
 #include "images/hud_art.h"
+#include "images/heroine_sheets.h"
 
 namespace forge {
 
@@ -13,6 +14,11 @@ const std::vector<PainterBinding>& PainterBindings() {
   //   {Group::Heroine, "dat/img/char/m", PaintHeroineSheet},
   //   {Group::Stage, "dat/img/stage4/rail", PaintRail},
   static const std::vector<PainterBinding> bindings = {
+      {Group::Heroine, "dat/img/char/m", PaintHeroineSheet},
+      {Group::Heroine, "dat/img/char/chane", PaintChainLink},
+      {Group::Heroine, "dat/img/char/anchor_head", PaintAnchorHead},
+      {Group::Hud, "dat/img/inter_face/ch_name/ms", PaintHeroinePortrait},
+      {Group::Hud, "dat/img/inter_face/ch_name/mn", PaintHeroineNamePlate},
       {Group::Boot, "dat/img/eff/power_up", PaintPowerUpItem},
       {Group::Heroine, "dat/img/char/hikari_eff", PaintAttackSpark},
       {Group::Hud, "dat/img/back/waku", PaintHudFrame},

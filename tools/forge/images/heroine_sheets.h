@@ -1,0 +1,22 @@
+// Painters of the heroine's pictures: her sprite sheets, the chain link and
+// the anchor head the game turns along the chain, the HUD portraits and the
+// name plate.
+#pragma once
+
+#include "asset_table.h"
+#include "paint/canvas.h"
+#include "paint/cel.h"
+
+namespace forge {
+
+void PaintHeroineSheet(Canvas& canvas, const ImageAsset& asset);
+void PaintChainLink(Canvas& canvas, const ImageAsset& asset);
+void PaintAnchorHead(Canvas& canvas, const ImageAsset& asset);
+void PaintHeroinePortrait(Canvas& canvas, const ImageAsset& asset);
+void PaintHeroineNamePlate(Canvas& canvas, const ImageAsset& asset);
+
+// Where the heroine's collision centre sits inside one frame of the sheet
+// ASSET, from the offset the game draws that sheet with.
+Vec2 HeroineCentreInFrame(const ImageAsset& asset);
+
+}  // namespace forge
