@@ -172,6 +172,7 @@ TEST(SceneFlow, BossPauseRefusedWhileDyingThroughFrames) {
     HeadlessGame game(0, true, kConfig);
     game.RunUntil([] { return SceneState == Scene::BossFight; }, 10);
     ASSERT_EQ(SceneState, Scene::BossFight);
+    KillLine = 1000000;  // this tree has no arena: she would fall out of it and die
     ThePlayer.actionState = ActionState::Dying;
     game.Frame("start");
     EXPECT_EQ(SceneState, Scene::BossFight);
