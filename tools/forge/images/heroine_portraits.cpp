@@ -55,7 +55,7 @@ HeroinePose PortraitPose(int expression) {
       pose.face = Face::Happy;
       pose.lean = 0.03;
       pose.headTilt = -0.06;
-      pose.frontArm = {{-9, -19}, -1};
+      pose.frontArm = {{-17, -16}, -1};
       pose.scarfLift = 0.6;
       pose.hairSway = 1.0;
       break;

@@ -32,7 +32,7 @@ struct SlashPlan {
 
 // Diagonal, from over her shoulder down to the front.
 const SlashPlan kGroundSlash = {Body::Ground, {-3, -14}, 44, 13, {
-    {{3, -26}, 0, 0, 0, -1.2, 8, -0.12},
+    {{8, -20}, 0, 0, 0, -1.0, 8, -0.12},
     {{-6, -22}, -1.0, -2.0, 0.55, 0, 0, 0.0},
     {{-15, -8}, -1.6, -3.45, 0.95, 0, 0, 0.15},
     {{-13, 4}, -2.6, -3.95, 0.7, 0, 0, 0.2},
@@ -59,7 +59,7 @@ const SlashPlan kGroundRising = {Body::Ground, {-3, -10}, 42, 13, {
 }};
 // In the air, over the top and down in front (played).
 const SlashPlan kAirSlash = {Body::Air, {-2, -8}, 36, 12, {
-    {{4, -22}, 0, 0, 0, -1.1, 8, -0.15},
+    {{8, -18}, 0, 0, 0, -0.6, 8, -0.15},
     {{-5, -20}, -1.0, -2.1, 0.55, 0, 0, -0.02},
     {{-14, -8}, -1.5, -3.4, 0.95, 0, 0, 0.12},
     {{-12, 5}, -2.5, -4.0, 0.7, 0, 0, 0.2},
@@ -77,7 +77,7 @@ const SlashPlan kAirSpin = {Body::Air, {0, -2}, 34, 10, {
 }};
 // In the air, straight down from overhead.
 const SlashPlan kAirChop = {Body::Air, {-2, -6}, 38, 12, {
-    {{2, -24}, 0, 0, 0, -1.4, 9, -0.2},
+    {{8, -19}, 0, 0, 0, -0.5, 8, -0.2},
     {{-3, -24}, -1.2, -1.9, 0.5, 0, 0, -0.1},
     {{-12, -12}, -1.4, -3.0, 0.95, 0, 0, 0.1},
     {{-11, 4}, -2.3, -4.2, 0.8, 0, 0, 0.3},
@@ -128,9 +128,10 @@ void SetBody(HeroinePose* pose, Body body, int step) {
       // The anchor is on the hook: the back hand holds the chain above her
       // head and the front hand lashes its slack.
       pose->anchor = AnchorCarry::None;
-      pose->shoulderLift = 2;
+      pose->shoulderLift = 5;
       pose->pelvis = {0.5, 9};
-      pose->backArm = {{1, -30}, 1};
+      pose->backArm = {{1, -31}, 1};
+      pose->backFistOverHead = true;
       pose->frontLeg = {{-5, 35}, 1};
       pose->backLeg = {{5, 37}, 1};
       pose->frontToe = 0.6;
@@ -155,7 +156,8 @@ HeroinePose SlashPose(const SlashPlan& plan, int step, int steps) {
   double endAngle;
   if (k.alpha > 0) {
     pose.slash = {true, plan.pivot, plan.radius, k.from, k.to, plan.width, k.alpha, false};
-    end = plan.pivot + Polar(k.to, plan.radius - (plan.body == Body::Hanging ? 3 : 16));
+    // The crown, 26 px past the ring, rides the crescent's outer edge.
+    end = plan.pivot + Polar(k.to, plan.radius - (plan.body == Body::Hanging ? 3 : 25));
     endAngle = k.to;
   } else {
     end = k.hand + Polar(k.chainDir, k.chainLength);
@@ -165,7 +167,7 @@ HeroinePose SlashPose(const SlashPlan& plan, int step, int steps) {
   pose.chainBehind = end.x > 2;
   pose.chain = {k.hand, end};
   if (plan.body == Body::Hanging) {
-    pose.chain.insert(pose.chain.begin(), {{1.5, -40}, {1, -30}});
+    pose.chain.insert(pose.chain.begin(), {{1.5, -42}, {1, -31}});
     pose.chainBehind = true;
   } else {
     pose.anchor = AnchorCarry::Held;

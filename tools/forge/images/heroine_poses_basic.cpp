@@ -115,17 +115,20 @@ HeroinePose HurtPose(int step, int steps) {
 }
 
 HeroinePose HangPose(int step, int steps) {
-  // Both hands on the chain above her head, legs dangling and swaying.
+  // Climbing-rope grip: the back hand high on the chain above her head, the
+  // front hand at her chest; legs dangling and swaying. The game draws the
+  // chain itself over her from the hook down to her chest.
   const double sway = std::sin(2 * kPi * step / steps);
   HeroinePose pose;
   pose.anchor = AnchorCarry::None;
-  pose.shoulderLift = 3;
+  pose.shoulderLift = 5;
   pose.pelvis = {0.5, 9};
   pose.lean = -0.04;
-  pose.headTilt = -0.1;
-  pose.frontArm = {{-3, -27}, 1};
-  pose.backArm = {{0, -31}, 1};
-  pose.chain = {{1.0, -42}, {-0.5, -24}};
+  pose.headTilt = -0.12;
+  pose.backArm = {{0.5, -31}, 1};
+  pose.backFistOverHead = true;
+  pose.frontArm = {{-3, -5}, -1};
+  pose.chain = {{0.5, -46}, {0.5, -31}, {-3, -5}};
   pose.chainBehind = true;
   pose.frontLeg = {{-4 + sway * 2.5, 36}, 1};
   pose.backLeg = {{5 - sway * 2.0, 37}, 1};

@@ -26,28 +26,28 @@ struct ThrowKey {
 // Eight steps per throw, launch at step 6. Whirl angles run continuously so
 // the trail between two steps follows the swing.
 const ThrowKey kForward[8] = {
-    {Grip::OnBack, {3, -13}, 0, 0, -0.05, 0},      {Grip::Whirl, {7, -4}, 1.0, 11, -0.1, 0},
-    {Grip::Whirl, {6, -12}, 0.0, 12, -0.12, -0.05}, {Grip::Whirl, {1, -18}, -1.57, 12, -0.05, -0.1},
-    {Grip::Whirl, {-5, -14}, -2.5, 10, 0.05, 0},   {Grip::Whirl, {-8, -7}, -3.3, 6, 0.1, 0},
+    {Grip::OnBack, {9, 6}, 0, 0, -0.05, 0},        {Grip::Whirl, {9, -3}, 1.0, 11, -0.1, 0},
+    {Grip::Whirl, {10, -12}, 0.0, 12, -0.12, -0.05}, {Grip::Whirl, {7, -21}, -1.57, 10, -0.05, -0.1},
+    {Grip::Whirl, {-11, -17}, -2.5, 10, 0.05, 0},  {Grip::Whirl, {-12, -8}, -3.3, 6, 0.1, 0},
     {Grip::Launch, {}, 0, 0, 0.15, 0},              {Grip::Thrown, {-17, -1}, 0, 0, 0.18, 0},
 };
 const ThrowKey kUp[8] = {
-    {Grip::OnBack, {3, -13}, 0, 0, 0, 0},          {Grip::Whirl, {-6, -2}, 1.57, 10, 0.05, 0.05},
-    {Grip::Whirl, {-9, -6}, 3.14, 11, 0.02, 0},    {Grip::Whirl, {-7, -11}, 3.95, 11, -0.05, -0.1},
-    {Grip::Whirl, {-4, -15}, 4.71, 9, -0.12, -0.2}, {Grip::Whirl, {-2, -17}, 5.0, 5, -0.18, -0.25},
-    {Grip::Launch, {}, 0, 0, -0.22, -0.3},         {Grip::Thrown, {-1, -27}, 0, 0, -0.2, -0.3},
+    {Grip::OnBack, {9, 6}, 0, 0, 0, 0},            {Grip::Whirl, {-8, 0}, 1.57, 10, 0.05, 0.05},
+    {Grip::Whirl, {-11, -5}, 3.14, 11, 0.02, 0},   {Grip::Whirl, {-12, -12}, 3.95, 11, -0.05, -0.1},
+    {Grip::Whirl, {-11, -18}, 4.71, 9, -0.12, -0.2}, {Grip::Whirl, {-10, -20}, 5.0, 5, -0.18, -0.25},
+    {Grip::Launch, {}, 0, 0, -0.22, -0.3},         {Grip::Thrown, {-4, -28}, 0, 0, -0.2, -0.3},
 };
 const ThrowKey kDiagonal[8] = {
-    {Grip::OnBack, {3, -13}, 0, 0, -0.05, 0},      {Grip::Whirl, {6, -6}, 1.2, 11, -0.1, 0},
-    {Grip::Whirl, {6, -13}, 0.0, 12, -0.12, -0.05}, {Grip::Whirl, {1, -18}, -1.57, 12, -0.08, -0.1},
-    {Grip::Whirl, {-5, -17}, -2.4, 10, 0.0, -0.1}, {Grip::Whirl, {-9, -13}, -2.9, 6, 0.06, -0.1},
+    {Grip::OnBack, {9, 6}, 0, 0, -0.05, 0},        {Grip::Whirl, {9, -3}, 1.2, 11, -0.1, 0},
+    {Grip::Whirl, {10, -12}, 0.0, 12, -0.12, -0.05}, {Grip::Whirl, {7, -21}, -1.57, 10, -0.08, -0.1},
+    {Grip::Whirl, {-11, -19}, -2.4, 10, 0.0, -0.1}, {Grip::Whirl, {-13, -13}, -2.9, 6, 0.06, -0.1},
     {Grip::Launch, {}, 0, 0, 0.1, -0.12},          {Grip::Thrown, {-18, -14}, 0, 0, 0.12, -0.12},
 };
 // Downwards and forwards, only from the air (a sheet the game never shows).
 const ThrowKey kDown[8] = {
-    {Grip::OnBack, {3, -13}, 0, 0, -0.05, 0},      {Grip::Whirl, {4, -16}, -1.9, 11, -0.12, -0.05},
-    {Grip::Whirl, {-2, -19}, -2.6, 12, -0.05, 0},  {Grip::Whirl, {-8, -14}, -3.3, 11, 0.05, 0.1},
-    {Grip::Whirl, {-10, -6}, -3.9, 9, 0.12, 0.2},  {Grip::Whirl, {-11, 2}, -4.3, 6, 0.18, 0.25},
+    {Grip::OnBack, {9, 6}, 0, 0, -0.05, 0},        {Grip::Whirl, {9, -12}, -1.9, 11, -0.12, -0.05},
+    {Grip::Whirl, {6, -21}, -2.6, 12, -0.05, 0},   {Grip::Whirl, {-11, -17}, -3.3, 11, 0.05, 0.1},
+    {Grip::Whirl, {-12, -8}, -3.9, 9, 0.12, 0.2},  {Grip::Whirl, {-12, 2}, -4.3, 6, 0.18, 0.25},
     {Grip::Launch, {}, 0, 0, 0.22, 0.3},           {Grip::Thrown, {-16, 11}, 0, 0, 0.22, 0.3},
 };
 
@@ -75,7 +75,7 @@ HeroinePose ThrowUpperBody(int kind, int step, int steps) {
   const double angle = ThrowLaunchAngle(kind);
 
   switch (k.grip) {
-    case Grip::OnBack:  // reaching over her shoulder for it
+    case Grip::OnBack:  // reaching behind her for it
       pose.frontArm = {k.hand, -1};
       pose.frontFist = false;
       break;
@@ -88,16 +88,16 @@ HeroinePose ThrowUpperBody(int kind, int step, int steps) {
       // Past the top of the swing the anchor passes behind her.
       pose.chainBehind = std::sin(k.whirl) > 0.3 && kind != 6;
       const ThrowKey& before = Choreography(kind)[key - 1];
-      if (before.grip == Grip::Whirl && key >= 3) {
+      if (before.grip == Grip::Whirl) {
         pose.slash = {true, k.hand, k.reach + 14, before.whirl, k.whirl, 5, 0.45, false};
       }
       break;
     }
-    case Grip::Launch:  // hand and ring on the launch point, crown along the throw
+    case Grip::Launch:  // the anchor's head on the launch point, her fist on its ring
       pose.anchor = AnchorCarry::Held;
-      pose.anchorAt = launch;
+      pose.anchorAt = launch - Polar(angle, kAnchorRingBehind);
       pose.anchorAngle = angle;
-      pose.frontArm = {launch + Polar(angle + kPi, 1.5), -1};
+      pose.frontArm = {pose.anchorAt - Polar(angle, 1.0), -1};
       pose.backArm = {{10, -4}, -1};
       break;
     case Grip::Thrown:  // the game draws the flying anchor and its chain

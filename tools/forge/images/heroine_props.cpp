@@ -27,50 +27,53 @@ void DrawAnchorHead(cairo_t* cr, Vec2 at, double angle, double inkWidth) {
   cairo_translate(cr, at.x, at.y);
   cairo_rotate(cr, angle);
 
-  // Anchor-local: the ring at the origin, the crown at +16 along x. Shapes
-  // are drawn in a fixed orientation and their light turned with them.
+  // Anchor-local: the head point at the origin, the ring kAnchorRingBehind
+  // behind it, the crown 15 px ahead. Shapes are drawn in a fixed
+  // orientation and their light turned with them.
   CelStyle turned = cel;
   turned.towardLight = cel.towardLight.Rotated(-angle);
+  constexpr double kRing = -kAnchorRingBehind;
 
-  // Arms: an arc about (5, 0) from fluke to fluke through the crown.
+  // Arms: an arc about (3, 0) from fluke to fluke through the crown.
   constexpr double kArmAngle = 1.1;
-  const Vec2 hub{4.5, 0};
-  const double armRadius = 11.2;
+  const Vec2 hub{3, 0};
+  const double armRadius = 12;
   std::vector<Vec2> armSpine;
   for (int k = 0; k <= 10; ++k)
     armSpine.push_back(hub + Polar(-kArmAngle + 2 * kArmAngle * k / 10, armRadius));
   RibbonPath(cr, armSpine, 1.9, 1.9);
   const Shape arms = Shape::Capture(cr);
 
+  // Flukes: barbs at the arm ends, pointing back towards the stock.
   std::vector<Shape> flukes;
   for (double side : {-1.0, 1.0}) {
     const double a = side * kArmAngle;
     const Vec2 end = hub + Polar(a, armRadius);
     const Vec2 tangent = Polar(a + side * kPi / 2, 1);  // continuing the arc
     const Vec2 radial = Polar(a, 1);
-    PolygonPath(cr, {end + radial * 3.0 - tangent * 1.2, end + tangent * 6.0 + radial * 0.4,
-                     end - radial * 2.6 - tangent * 1.0});
+    PolygonPath(cr, {end + radial * 2.8 - tangent * 1.4, end + tangent * 5.8 + radial * 0.6,
+                     end - radial * 2.4 - tangent * 1.2});
     flukes.push_back(Shape::Capture(cr));
   }
-  CapsulePath(cr, {1.5, 0}, 2.2, {15.5, 0}, 2.2);
+  CapsulePath(cr, {kRing + 2, 0}, 2.2, {13.5, 0}, 2.2);
   const Shape shank = Shape::Capture(cr);
-  CapsulePath(cr, {5.0, -8.5}, 1.6, {5.0, 8.5}, 1.6);
+  CapsulePath(cr, {kRing + 5, -8.2}, 1.5, {kRing + 5, 8.2}, 1.5);
   const Shape stock = Shape::Capture(cr);
-  EllipsePath(cr, {16.2, 0}, 2.3, 2.3);
+  EllipsePath(cr, {15.2, 0}, 2.2, 2.2);
   const Shape crown = Shape::Capture(cr);
   // The ring, a loop the chain runs through.
   cairo_new_sub_path(cr);
-  cairo_arc(cr, -1.2, 0, 3.3, 0, 2 * kPi);
+  cairo_arc(cr, kRing, 0, 3.2, 0, 2 * kPi);
   cairo_new_sub_path(cr);
-  cairo_arc_negative(cr, -1.2, 0, 1.6, 2 * kPi, 0);
+  cairo_arc_negative(cr, kRing, 0, 1.5, 2 * kPi, 0);
   const Shape ring = Shape::Capture(cr);
 
   DrawCelGroup(cr, {&arms, &flukes[0], &flukes[1], &shank, &crown},
                {&p.silver, &p.silver, &p.silver, &p.silver, &p.silver}, turned);
   DrawCel(cr, ring, p.silver, turned);
   DrawCel(cr, stock, p.silver, turned);
-  for (double y : {-8.8, 8.8}) {
-    EllipsePath(cr, {5.0, y}, 2.1, 2.1);
+  for (double y : {-8.6, 8.6}) {
+    EllipsePath(cr, {kRing + 5, y}, 2.0, 2.0);
     DrawCel(cr, Shape::Capture(cr), p.silver, turned);
   }
   cairo_restore(cr);

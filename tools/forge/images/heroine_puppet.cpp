@@ -69,7 +69,7 @@ Shape CapsuleShape(cairo_t* cr, Vec2 a, double ra, Vec2 b, double rb) {
 }
 
 void DrawArm(cairo_t* cr, Vec2 shoulder, const Limb& limb, bool fist, bool behind,
-             const CelStyle& cel) {
+             const CelStyle& cel, bool handOnly = false) {
   const HeroinePalette& p = Palette();
   Vec2 hand = limb.end;
   const Vec2 elbow = SolveJoint(shoulder, &hand, kUpperArm, kForearm, limb.bend);
@@ -79,11 +79,13 @@ void DrawArm(cairo_t* cr, Vec2 shoulder, const Limb& limb, bool fist, bool behin
   const CelColours collar = behind ? p.collar.Behind(0.35) : p.collar;
   const CelColours skin = behind ? p.skin.Behind(0.3) : p.skin;
 
-  const Shape upper = CapsuleShape(cr, shoulder, 3.3, elbow, 2.9);
-  const Shape lower = CapsuleShape(cr, elbow, 2.9, wrist, 2.7);
-  DrawCelGroup(cr, {&upper, &lower}, {&coat, &coat}, cel);
-  const Shape cuff = CapsuleShape(cr, wrist - along * 2.2, 2.9, wrist, 2.9);
-  DrawCel(cr, cuff, collar, cel);
+  if (!handOnly) {
+    const Shape upper = CapsuleShape(cr, shoulder, 3.3, elbow, 2.9);
+    const Shape lower = CapsuleShape(cr, elbow, 2.9, wrist, 2.7);
+    DrawCelGroup(cr, {&upper, &lower}, {&coat, &coat}, cel);
+    const Shape cuff = CapsuleShape(cr, wrist - along * 2.2, 2.9, wrist, 2.9);
+    DrawCel(cr, cuff, collar, cel);
+  }
   if (fist) {
     EllipsePath(cr, hand, kHandRadius, kHandRadius * 0.9, std::atan2(along.y, along.x));
   } else {
@@ -225,7 +227,9 @@ void DrawScarfKnot(cairo_t* cr, const Frame& t, const HeroinePose& pose, const C
 
 void DrawHeldAnchor(cairo_t* cr, const HeroinePose& pose, const CelStyle& fine) {
   if (!pose.chain.empty()) DrawChainAlong(cr, pose.chain, fine.inkWidth);
-  if (pose.anchor == AnchorCarry::Held) DrawAnchorHead(cr, pose.anchorAt, pose.anchorAngle, fine.inkWidth);
+  if (pose.anchor == AnchorCarry::Held)
+    DrawAnchorHead(cr, pose.anchorAt + Polar(pose.anchorAngle, kAnchorRingBehind), pose.anchorAngle,
+                   fine.inkWidth);
 }
 
 }  // namespace
@@ -253,15 +257,19 @@ void DrawHeroine(cairo_t* cr, const HeroinePose& pose, const PuppetStyle& style)
   const double neckY = -19.5 - pose.torsoStretch;
   const Vec2 neck = t(0, neckY);
   const Vec2 headCentre = neck + Vec2{0, -10.5}.Rotated(-(pose.lean + pose.headTilt));
-  const Vec2 frontShoulder = t(-2.6, neckY + 3.2 - pose.shoulderLift);
-  const Vec2 backShoulder = t(3.6, neckY + 3.4 - pose.shoulderLift);
+  // Only an arm reaching above her neck raises its shoulder.
+  auto lift = [&](const Limb& arm) { return arm.end.y < neck.y ? pose.shoulderLift : 0.0; };
+  const Vec2 frontShoulder = t(-2.6, neckY + 3.2 - lift(pose.frontArm));
+  const Vec2 backShoulder = t(3.6, neckY + 3.4 - lift(pose.backArm));
   const Vec2 frontHip = pose.pelvis + Vec2{-2.6, 1.0};
   const Vec2 backHip = pose.pelvis + Vec2{2.8, 1.0};
 
   if (pose.slash.shown && pose.slash.behind) DrawSlash(cr, pose.slash);
   if (pose.chainBehind || pose.anchorBehind) DrawHeldAnchor(cr, pose, fine);
   if (pose.anchor == AnchorCarry::OnBack)
-    DrawAnchorHead(cr, t(6.5, -4.5), 1.22 - pose.lean, fine.inkWidth);
+    // Hung by its ring from the back of her belt, crown down.
+    DrawAnchorHead(cr, t(6.5, -4.5) + Polar(1.22 - pose.lean, kAnchorRingBehind), 1.22 - pose.lean,
+                   fine.inkWidth);
   DrawScarfTails(cr, t(4.5, neckY + 0.5), pose, cel);
   DrawArm(cr, backShoulder, pose.backArm, pose.backFist, true, cel);
   DrawLeg(cr, backHip, pose.backLeg, pose.backToe, true, cel);
@@ -269,6 +277,7 @@ void DrawHeroine(cairo_t* cr, const HeroinePose& pose, const PuppetStyle& style)
   DrawTorso(cr, t, pose, cel, fine);
   DrawHead(cr, headCentre, -(pose.lean + pose.headTilt), pose, style);
   DrawScarfKnot(cr, t, pose, cel);
+  if (pose.backFistOverHead) DrawArm(cr, backShoulder, pose.backArm, true, true, cel, true);
   if (!pose.chainBehind && !pose.anchorBehind) DrawHeldAnchor(cr, pose, fine);
   DrawArm(cr, frontShoulder, pose.frontArm, pose.frontFist, false, cel);
   if (pose.slash.shown && !pose.slash.behind) DrawSlash(cr, pose.slash);

@@ -52,6 +52,7 @@ struct HeroinePose {
   Limb backLeg{{6, 36}, 1};
   double frontToe = 0, backToe = 0;  // foot tilt, positive = toes pointing down
   bool frontFist = true, backFist = true;
+  bool backFistOverHead = false;  // a grip above her head shows over the hair
   double coatFlare = 0;   // 0 hanging still .. 1 blown open
   double coatSway = 0;    // hem shift backwards in px
   double scarfLift = 0.3; // 0 hanging down the back .. 1 streaming straight back
@@ -79,8 +80,12 @@ struct PuppetStyle {
 // Draws the heroine in POSE. The context maps body space to the picture.
 void DrawHeroine(cairo_t* cr, const HeroinePose& pose, const PuppetStyle& style);
 
-// The anchor head with its ring at AT, crown pointing along ANGLE, at sprite
-// scale; the same drawing the anchor head picture holds.
+// How far the anchor's ring (where the chain is fixed) lies behind its head
+// point, the centre of the anchor head picture.
+constexpr double kAnchorRingBehind = 9;
+
+// The anchor head centred on its head point AT, crown pointing along ANGLE,
+// at sprite scale; the same drawing the anchor head picture holds.
 void DrawAnchorHead(cairo_t* cr, Vec2 at, double angle, double inkWidth);
 // One chain link centred at AT along ANGLE: a face-on ring with the halves of
 // the edge-on links to either side, so links 16 px apart read as one chain.
