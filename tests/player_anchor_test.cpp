@@ -70,6 +70,8 @@ TEST(PlayerAnchor, NoSecondThrowWhileOneRunsOrTheAnchorIsOut) {
     f.game().RunUntil([] { return ThePlayerAction.active == 0; }, 40);
     TheAnchor.phase = 1;  // a head slowed by a line is still on its way back
     TheAnchor.state = AnchorState::Retracting;
+    TheAnchor.speed = 20;
+    TheAnchor.headX = TheAnchor.handX + 200;
     f.Frame("anchor+right");
     EXPECT_EQ(ThePlayerAction.active, 0);
 }
@@ -121,6 +123,19 @@ TEST(PlayerAnchor, ReturnsAtFortyAfterItsRangeAndAtTwentyAfterALine) {
         f.game().RunUntil([] { return TheAnchor.phase == 0; }, 60);
         EXPECT_EQ(TheAnchor.state, 0);
     }
+}
+
+TEST(PlayerAnchor, ReturningHeadReachesAStillHand) {
+    // Standing still, a forward throw comes back to exactly 20 px from the
+    // hand; at 40 px a frame it must still arrive, not hop over the hand.
+    PlayerField f(20, 10, 200, 350);
+    for (int c = 0; c < 20; ++c) PlaceFloor(c, 5);
+    f.game().RunUntil([] { return ThePlayer.onGround == 1; }, 30);
+    f.Frame("anchor+right");
+    f.game().RunUntil([] { return TheAnchor.phase == 1; }, 20);
+    const int n = f.game().RunUntil([] { return TheAnchor.phase == 0; }, 100);
+    EXPECT_EQ(n, 26);  // 16 frames out, 10 back
+    EXPECT_EQ(TheAnchor.state, 0);
 }
 
 // One hook test against a hook block under the flying head.

@@ -222,17 +222,24 @@ void Fly(double carryX, double carryY, double dist) {
     }
 }
 
-// The head comes back to the hand; (handX, handY) carry the hand, headCarry
-// the head as well on a ridden block.
+// The head comes back to the hand. The hand is carried by (handCarryX,
+// handCarryY), and on a ridden block the head by headCarryX as well.
 void Retract(double handCarryX, double handCarryY, double headCarryX, double dist) {
     Anchor& a = TheAnchor;
     a.handX += handCarryX;
     a.handY += handCarryY;
     a.headX += headCarryX;
     a.headContact.x += headCarryX;
-    a.angle = std::atan2(a.headY - a.handY, a.headX - a.handX);
-    const double backX = std::cos(a.angle) * a.speed;
-    const double backY = std::sin(a.angle) * a.speed;
+    const double toHeadX = a.headX - a.handX;
+    const double toHeadY = a.headY - a.handY;
+    a.angle = std::atan2(toHeadY, toHeadX);
+    // The head stops at the hand rather than pass it: a head 20 px out at
+    // 40 px a frame would otherwise jump from side to side of a still hand
+    // and never arrive.
+    const double left = std::sqrt(toHeadX * toHeadX + toHeadY * toHeadY);
+    const double step = left < a.speed ? left : a.speed;
+    const double backX = std::cos(a.angle) * step;
+    const double backY = std::sin(a.angle) * step;
     a.headX -= backX;
     a.headY -= backY;
     a.headContact.x -= backX;
