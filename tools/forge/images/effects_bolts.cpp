@@ -42,7 +42,7 @@ void PaintBolt(Canvas& canvas, const ImageAsset&) {
   for (double forkY : {h * 0.3, h * 0.62}) {
     const double side = forkY < h / 2 ? 1 : -1;
     cairo_new_path(cr);
-    ZigzagPath(cr, dice, w / 2, forkY, w / 2 + side * w * 0.38, forkY + h * 0.12, 5, w * 0.06);
+    ZigzagPath(cr, dice, w / 2, forkY, w / 2 + side * w * 0.28, forkY + h * 0.12, 5, w * 0.05);
     AddGlowStroke(cr, w * 0.28, kBoltTint, 0.7);
   }
   cairo_pop_group_to_source(cr);
@@ -69,16 +69,17 @@ void PaintBoltBase(Canvas& canvas, const ImageAsset&) {
   }
 }
 
-// -- the column: a vertical shaft of light, even from top to bottom so the
-// game can stretch it to any height; it narrows about its centre.
+// -- the column: a vertical shaft of light, even along its length but for
+// its faded ends, stretched by the game 2000 px down from the top of the
+// world; it narrows about its centre.
 void PaintBoltColumn(Canvas& canvas, const ImageAsset&) {
   cairo_t* cr = canvas.cr();
   const double w = canvas.width(), h = canvas.height();
   cairo_save(cr);
   cairo_translate(cr, w, 0);
   cairo_rotate(cr, kPi / 2);  // the band's length now runs down the picture
-  AddBand(cr, 0, 0, h, w, Hex(0x7060ff), 0.9, 0);
-  AddBand(cr, 0, w * 0.3, h, w * 0.4, Hex(0xd0c8ff), 0.6, 0);
+  AddBand(cr, 0, 0, h, w, Hex(0x7060ff), 0.9, 0.04);
+  AddBand(cr, 0, w * 0.3, h, w * 0.4, Hex(0xd0c8ff), 0.6, 0.04);
   cairo_restore(cr);
 }
 
@@ -95,11 +96,11 @@ void PaintBoltFoot(Canvas& canvas, const ImageAsset&) {
   cairo_restore(cr);
 }
 
-// -- the flash: a soft violet-white light over the whole picture, nothing
-// left at its edges (it is drawn twice the screen's size).
+// -- the flash: a broad violet-white light over the whole picture, fading
+// to nothing at its edges (it is drawn twice the screen's size).
 void PaintBoltFlash(Canvas& canvas, const ImageAsset&) {
   const double cx = canvas.width() / 2.0, cy = canvas.height() / 2.0;
-  AddStreak(canvas.cr(), cx, cy, cx * 1.15, cy * 1.15, 0, Hex(0xc8c0ff), 2.5, 0.5);
+  AddStreak(canvas.cr(), cx, cy, cx, cy, 0, Hex(0xc8c0ff), 2.5, 0.5);
 }
 
 // -- the streak: a thin line of light along x, soft at its ends.

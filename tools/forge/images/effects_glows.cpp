@@ -91,7 +91,7 @@ void PaintChargeMote(Canvas& canvas, const ImageAsset&) {
   cairo_pattern_add_color_stop_rgba(pattern, 0.0, 1, 1, 1, 1);
   cairo_pattern_add_color_stop_rgba(pattern, 0.25, 0.95, 0.8, 1, 0.95);
   cairo_pattern_add_color_stop_rgba(pattern, 0.55, 0.72, 0.45, 1, 0.45);
-  cairo_pattern_add_color_stop_rgba(pattern, 1.0, 0.62, 0.35, 1, 0);
+  cairo_pattern_add_color_stop_rgba(pattern, 0.94, 0.62, 0.35, 1, 0);
   cairo_set_source(cr, pattern);
   cairo_paint(cr);
   cairo_pattern_destroy(pattern);

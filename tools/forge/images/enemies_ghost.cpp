@@ -28,10 +28,10 @@ ShapePath Body(double bob, double phase) {
     cairo_arc(cr, cx, cy, 17, kPi, 2 * kPi);
     cairo_curve_to(cr, 64, cy + 8, 64, cy + 15, 66, cy + 20);
     const double tipY = 64 + bob + 2.5 * std::sin(phase);
-    cairo_curve_to(cr, 68, cy + 26, 72, tipY - 6, 75, tipY);
+    cairo_curve_to(cr, 68, cy + 26, 70, tipY - 6, 72, tipY);
     // The hem back to the left: three scallops.
     const double hemY = 55 + bob;
-    double x = 75;
+    double x = 72;
     const double xs[] = {62, 50, 39, 30};
     for (int k = 0; k < 4; ++k) {
       const double nx = xs[k];
@@ -63,7 +63,7 @@ void DrawLantern(cairo_t* cr, double hx, double hy, double swing, bool lit, doub
   cairo_translate(cr, tipX, tipY);
   cairo_rotate(cr, swing);
   if (lit) {
-    FillRadialGlow(cr, 0, 17, 19, Hex(0xffc860, 0.55 * flicker), Hex(0xff9030, 0));
+    FillRadialGlow(cr, 0, 17, 13.5, Hex(0xffc860, 0.6 * flicker), Hex(0xff9030, 0));
   }
   // Cord, caps and the paper body.
   SetColour(cr, InkColour());
@@ -120,7 +120,7 @@ void DrawGhost(cairo_t* cr, const GhostLook& look, int frame) {
     // The apparition's halo: the outline widened in faint steps.
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (double width : {12.0, 8.0, 4.5}) {
+    for (double width : {10.0, 7.0, 4.0}) {
       cairo_new_path(cr);
       body(cr);
       SetColour(cr, look.body.WithAlpha(0.16));

@@ -122,10 +122,13 @@ void AddRing(cairo_t* cr, double cx, double cy, double radius, double width, con
 
 void AddBand(cairo_t* cr, double x, double y, double w, double h, const Rgba& tint,
              double strength, double endFade) {
+  // The light reaches nothing a little inside the box, so its edge rows and
+  // columns add nothing even after the game stretches the picture.
+  constexpr double kMargin = 0.06;
   cairo_pattern_t* across = cairo_pattern_create_linear(0, y, 0, y + h);
   for (int i = 0; i < kStops; ++i) {
     const double t = static_cast<double>(i) / (kStops - 1);
-    const double u = std::fabs(2 * t - 1);
+    const double u = Clamp01(std::fabs(2 * t - 1) / (1 - kMargin));
     const double bump = (1 - u * u) * (1 - u * u);
     AddStop(across, t, Light(tint.Mix(kWhite, bump * bump * bump), Clamp01(bump * strength)));
   }
@@ -140,10 +143,10 @@ void AddBand(cairo_t* cr, double x, double y, double w, double h, const Rgba& ti
   } else {
     cairo_pattern_t* along = cairo_pattern_create_linear(x, 0, x + w, 0);
     const double f = std::min(0.5, endFade);
-    cairo_pattern_add_color_stop_rgba(along, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(along, f * kMargin, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(along, f, 0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(along, 1 - f, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(along, 1, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(along, 1 - f * kMargin, 0, 0, 0, 0);
     cairo_mask(cr, along);
     cairo_pattern_destroy(along);
   }
