@@ -33,9 +33,8 @@ int KitClearScreen();
 void KitPresent();
 // Frames presented since KitInit.
 uint64_t KitFrameCount();
-// Duration of the last frame's work (from the end of the previous present to
-// the start of this one's pacing wait), in milliseconds; 0 before the second
-// frame.
+// Length of the last whole frame, pacing included (from the previous
+// present to this one), in milliseconds; 0 before the second frame.
 double KitLastFrameMilliseconds();
 
 // Offscreen mode only: when off, draw calls do no pixel work (they still go to

@@ -19,7 +19,7 @@ uint64_t FrameCount = 0;
 
 // Pacing: the next present is due at NextDue (performance-counter ticks).
 uint64_t NextDue = 0;
-uint64_t LastPresentEnd = 0;
+uint64_t LastPresentStart = 0;
 double LastFrameMs = 0.0;
 
 double TicksToMs(uint64_t ticks) {
@@ -152,7 +152,7 @@ int KitInit(KitMode mode, const char* title) {
     TheCore.mode = mode;
     FrameCount = 0;
     NextDue = 0;
-    LastPresentEnd = 0;
+    LastPresentStart = 0;
     LastFrameMs = 0.0;
     ClearR = ClearG = ClearB = 0;
     int ok = mode == KitMode::Window ? InitWindow(title) : InitOffscreen();
@@ -244,7 +244,8 @@ int KitClearScreen() {
 void KitPresent() {
     if (!TheCore.up) return;
     uint64_t start = SDL_GetPerformanceCounter();
-    LastFrameMs = LastPresentEnd != 0 ? TicksToMs(start - LastPresentEnd) : 0.0;
+    LastFrameMs = LastPresentStart != 0 ? TicksToMs(start - LastPresentStart) : 0.0;
+    LastPresentStart = start;
     if (TheCore.mode == KitMode::Window) {
         ShowInWindow();
         WaitForDue();
@@ -256,7 +257,6 @@ void KitPresent() {
     }
     ++FrameCount;
     kit::SoundFrame();
-    LastPresentEnd = SDL_GetPerformanceCounter();
 }
 
 uint64_t KitFrameCount() { return FrameCount; }
