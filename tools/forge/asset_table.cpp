@@ -56,16 +56,17 @@ const ImageRow kImageRows[] = {
     // -- HUD: positions on the 1000 x 750 screen fix the sizes.
     {"dat/img/back/waku.png", kOne, kOne, G::Hud, L::Overlay, 1, 1, 1000, 750, "HUD frame, field"},
     {"dat/img/back/waku2.png", kOne, kOne, G::Hud, L::Overlay, 1, 1, 1000, 750, "HUD frame, boss fight"},
-    // frame at (25, 690); one point per 2 px from x 771 down to 35 at y 702
+    // frame at (25, 690); one point per 2 px from x 771 down to 35 at y 702. The
+    // point and the gauge bands are solid: they hide what they cover.
     {"dat/img/inter_face/hp/ch/chhp00.png", kOne, kOne, G::Hud, L::Sprite, 1, 1, 760, 40, "hit point frame"},
-    {"dat/img/inter_face/hp/ch/chhp01.png", kOne, kOne, G::Hud, L::Sprite, 1, 1, 2, 16, "one hit point"},
+    {"dat/img/inter_face/hp/ch/chhp01.png", kOne, kOne, G::Hud, L::Opaque, 1, 1, 2, 16, "one hit point"},
     // portrait at (776, 470) above the name plate at (800, 712)
     {"dat/img/inter_face/ch_name/ms%02d.png", 0, 2, G::Hud, L::Sprite, 1, 1, 220, 240, "HUD portrait: normal, hurt, item pose"},
     {"dat/img/inter_face/ch_name/mn.png", kOne, kOne, G::Hud, L::Sprite, 1, 1, 180, 32, "name plate"},
     // clock at (820, 120); the time bonus flash centres it at (905, 305)
     {"dat/img/inter_face/time/t00.png", kOne, kOne, G::Hud, L::Sprite, 1, 1, 170, 370, "clock back"},
     {"dat/img/inter_face/time/t01.png", kOne, kOne, G::Hud, L::Sprite, 1, 1, 170, 370, "clock cover"},
-    {"dat/img/inter_face/time/t02.png", kOne, kOne, G::Hud, L::Sprite, 1, 1, 144, 8, "gauge band (stretched)"},
+    {"dat/img/inter_face/time/t02.png", kOne, kOne, G::Hud, L::Opaque, 1, 1, 144, 8, "gauge band (stretched)"},
     // score digits every 16 px from x 600; label at (530, 670)
     {"dat/img/inter_face/c_score/%d.png", 0, 9, G::Hud, L::Sprite, 1, 1, 16, 24, "score digit"},
     {"dat/img/inter_face/c_score/score.png", kOne, kOne, G::Hud, L::Sprite, 1, 1, 64, 24, "score label"},
@@ -78,7 +79,7 @@ const ImageRow kImageRows[] = {
     // boss gauge over the same place as the clock
     {"dat/img/inter_face/hp/boss/hp00.png", kOne, kOne, G::Hud, L::Sprite, 1, 1, 170, 370, "boss gauge back"},
     {"dat/img/inter_face/hp/boss/hp01.png", kOne, kOne, G::Hud, L::Sprite, 1, 1, 170, 370, "boss gauge cover"},
-    {"dat/img/inter_face/hp/boss/hp02.png", kOne, kOne, G::Hud, L::Sprite, 1, 1, 144, 8, "boss gauge segment (stretched)"},
+    {"dat/img/inter_face/hp/boss/hp02.png", kOne, kOne, G::Hud, L::Opaque, 1, 1, 144, 8, "boss gauge segment (stretched)"},
 
     // -- field enemies: four frames side by side.
     {"dat/img/enemy/yousei%d.dat", 1, 3, G::Enemies, L::Sprite, 4, 1, 64, 64, "fairy sets 0-2"},

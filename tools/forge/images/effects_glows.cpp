@@ -97,7 +97,8 @@ void PaintChargeMote(Canvas& canvas, const ImageAsset&) {
   cairo_pattern_destroy(pattern);
 }
 
-// -- the full-screen flash: white, a touch cooler towards the corners.
+// -- the full-screen flash: white, a touch cooler and softer towards the
+// corners.
 void PaintWhiteOut(Canvas& canvas, const ImageAsset&) {
   cairo_t* cr = canvas.cr();
   const double cx = canvas.width() / 2.0, cy = canvas.height() / 2.0;
@@ -105,7 +106,7 @@ void PaintWhiteOut(Canvas& canvas, const ImageAsset&) {
       cairo_pattern_create_radial(cx, cy, 0, cx, cy, std::hypot(cx, cy));
   cairo_pattern_add_color_stop_rgba(pattern, 0, 1, 1, 1, 1);
   cairo_pattern_add_color_stop_rgba(pattern, 0.5, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(pattern, 1, 0.86, 0.92, 1, 1);
+  cairo_pattern_add_color_stop_rgba(pattern, 1, 0.86, 0.92, 1, 0.8);
   cairo_set_source(cr, pattern);
   cairo_paint(cr);
   cairo_pattern_destroy(pattern);

@@ -7,7 +7,6 @@
 
 #include "images/hud_art.h"
 #include "images/hud_theme.h"
-#include "paint/ink.h"
 #include "paint/lettering.h"
 
 namespace forge {
@@ -41,7 +40,7 @@ void PaintPanel(cairo_t* cr, const HudTheme& theme, double w, double h) {
   // The field's rim, and the screen's edge.
   TrimRim(cr, theme, kBorder - 1, kBorder - 1, kFieldRight - kBorder + 2, kFieldBottom - kBorder + 2,
           kFieldCorner + 1, 3);
-  StrokeRoundedRect(cr, 0, 0, w, h, 0, 2, InkColour());
+  StrokeRoundedRect(cr, 0, 0, w, h, 0, 2, theme.ink);
 }
 
 // The time window: the label and three digits sit in it.
@@ -87,7 +86,7 @@ void PaintFrame(Canvas& canvas, const HudTheme& theme, bool boss) {
   TextStyle label;
   label.pixelSize = 17;
   label.fill = theme.trimLight;
-  label.outline = InkColour();
+  label.outline = theme.ink;
   label.outlineWidth = 2;
   DrawText(cr, label, "LIFE", kHpFrameX + 6, kFieldBottom + 12, Align::Left);
 

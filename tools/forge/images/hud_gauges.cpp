@@ -9,7 +9,6 @@
 #include "images/hud_art.h"
 #include "images/hud_theme.h"
 #include "paint/glow.h"
-#include "paint/ink.h"
 
 namespace forge {
 namespace {
@@ -49,19 +48,20 @@ void PaintGaugeBack(cairo_t* cr, const HudTheme& theme, double w, double h) {
   cairo_restore(cr);
 }
 
-// The bell of the Tide Bell clock, a small emblem under its tube.
+// The bell of the Tide Bell clock, a small emblem under its tube, with
+// waves either side.
 void Bell(cairo_t* cr, const HudTheme& theme, double cx, double cy) {
-  const ShapePath bell = [=](cairo_t* c) {
-    cairo_move_to(c, cx - 4, cy - 9);
-    cairo_curve_to(c, cx - 9, cy - 8, cx - 9, cy + 2, cx - 12, cy + 7);
-    cairo_line_to(c, cx + 12, cy + 7);
-    cairo_curve_to(c, cx + 9, cy + 2, cx + 9, cy - 8, cx + 4, cy - 9);
-    cairo_close_path(c);
-  };
-  InkShape(cr, bell, theme.trim, 2.5);
-  const ShapePath clapper = [=](cairo_t* c) { cairo_arc(c, cx, cy + 9, 3, 0, 2 * kPi); };
-  InkShape(cr, clapper, theme.trimShade, 0, 1.5);
-  // Waves either side.
+  cairo_move_to(cr, cx - 4, cy - 9);
+  cairo_curve_to(cr, cx - 9, cy - 8, cx - 9, cy + 2, cx - 12, cy + 7);
+  cairo_line_to(cr, cx + 12, cy + 7);
+  cairo_curve_to(cr, cx + 9, cy + 2, cx + 9, cy - 8, cx + 4, cy - 9);
+  cairo_close_path(cr);
+  const Shape bell = Shape::Capture(cr);
+  cairo_arc(cr, cx, cy + 9, 3, 0, 2 * kPi);
+  const Shape clapper = Shape::Capture(cr);
+  const CelColours metal{theme.trim, theme.trimShade, theme.trimLight};
+  DrawCel(cr, clapper, metal, HudCel(theme));
+  DrawCel(cr, bell, metal, HudCel(theme));
   cairo_save(cr);
   SetColour(cr, theme.liquidTop);
   cairo_set_line_width(cr, 2);
@@ -79,24 +79,17 @@ void Bell(cairo_t* cr, const HudTheme& theme, double cx, double cy) {
 
 // The boss gauge's emblem: a cut gem in a gold setting.
 void Gem(cairo_t* cr, const HudTheme& theme, double cx, double cy) {
-  const ShapePath setting = [=](cairo_t* c) {
-    cairo_move_to(c, cx - 30, cy);
-    cairo_line_to(c, cx - 14, cy - 9);
-    cairo_line_to(c, cx + 14, cy - 9);
-    cairo_line_to(c, cx + 30, cy);
-    cairo_line_to(c, cx + 14, cy + 9);
-    cairo_line_to(c, cx - 14, cy + 9);
-    cairo_close_path(c);
-  };
-  InkShape(cr, setting, theme.trim, 2.5);
-  const ShapePath gem = [=](cairo_t* c) {
-    cairo_move_to(c, cx, cy - 12);
-    cairo_line_to(c, cx + 11, cy);
-    cairo_line_to(c, cx, cy + 12);
-    cairo_line_to(c, cx - 11, cy);
-    cairo_close_path(c);
-  };
-  InkShape(cr, gem, theme.liquidBottom.Lighter(0.2), 3);
+  const double setting[][2] = {{-30, 0}, {-14, -9}, {14, -9}, {30, 0}, {14, 9}, {-14, 9}};
+  for (const auto& p : setting) cairo_line_to(cr, cx + p[0], cy + p[1]);
+  cairo_close_path(cr);
+  const Shape mount = Shape::Capture(cr);
+  const double facets[][2] = {{0, -12}, {11, 0}, {0, 12}, {-11, 0}};
+  for (const auto& p : facets) cairo_line_to(cr, cx + p[0], cy + p[1]);
+  cairo_close_path(cr);
+  const Shape gem = Shape::Capture(cr);
+  const Rgba stone = theme.liquidBottom.Lighter(0.2);
+  DrawCel(cr, mount, {theme.trim, theme.trimShade, theme.trimLight}, HudCel(theme));
+  DrawCel(cr, gem, {stone, stone.Darker(0.35), stone.Lighter(0.5)}, HudCel(theme));
 }
 
 void PaintGaugeCover(cairo_t* cr, const HudTheme& theme, double w, double h, bool boss) {
@@ -116,8 +109,9 @@ void PaintGaugeCover(cairo_t* cr, const HudTheme& theme, double w, double h, boo
   cairo_restore(cr);
   // The tube's own rim, and a cap across its top.
   TrimRim(cr, theme, kTubeX - 2, kTubeY - 2, kTubeW + 4, kTubeH + 4, 4, 3);
-  const ShapePath cap = [=](cairo_t* c) { RoundedRectPath(c, kTubeX - 6, 3, kTubeW + 12, kTubeY - 3, 5); };
-  InkShape(cr, cap, theme.trim, 2.5);
+  RoundedRectPath(cr, kTubeX - 6, 3, kTubeW + 12, kTubeY - 3, 5);
+  const Shape cap = Shape::Capture(cr);
+  DrawCel(cr, cap, {theme.trim, theme.trimShade, theme.trimLight}, HudCel(theme));
   for (double x : {kTubeX + 4, kTubeX + kTubeW - 4}) Rivet(cr, theme, x, (kTubeY + 3) / 2, 2.5);
   const double emblemY = (kTubeY + kTubeH + h) / 2;
   if (boss) Gem(cr, theme, w / 2, emblemY);

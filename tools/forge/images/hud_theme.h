@@ -2,7 +2,7 @@
 // line up with the pieces the game draws into them.
 #pragma once
 
-#include "paint/canvas.h"
+#include "paint/cel.h"
 
 namespace forge {
 
@@ -13,6 +13,7 @@ struct HudTheme {
   Rgba trim, trimShade, trimLight;
   Rgba liquidTop, liquidBottom;  // the gauge's contents
   Rgba spent;               // an emptied share of the gauge
+  Rgba ink;                 // outlines
 };
 
 const HudTheme& FieldTheme();
@@ -37,6 +38,9 @@ void TrimRim(cairo_t* cr, const HudTheme& theme, double x, double y, double w, d
 
 // A recess: a rounded box in the deep colour with a shadow along its top.
 void Recess(cairo_t* cr, const HudTheme& theme, double x, double y, double w, double h, double radius);
+
+// The cel style of the HUD's small emblems, in the theme's ink.
+CelStyle HudCel(const HudTheme& theme);
 
 // A small brass rivet.
 void Rivet(cairo_t* cr, const HudTheme& theme, double x, double y, double r);

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "paint/ink.h"
-
 namespace forge {
 
 void DrawLettering(cairo_t* cr, const std::string& text, const std::string& sample, double x,
@@ -30,7 +28,7 @@ void DrawLettering(cairo_t* cr, const std::string& text, const std::string& samp
   TextPath(cr, glyphs, text, w / 2, top, Align::Centre);
   cairo_path_t* path = cairo_copy_path(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  SetColour(cr, InkColour());
+  SetColour(cr, style.ink);
   cairo_set_line_width(cr, glyphs.outlineWidth * 2);
   cairo_stroke(cr);
 
