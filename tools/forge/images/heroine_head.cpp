@@ -138,7 +138,8 @@ void HairBack(cairo_t* cr, double sway, const CelStyle& cel) {
 void HairFront(cairo_t* cr, double sway, const CelStyle& cel, bool detailed) {
   const HeroinePalette& p = Palette();
   SmoothClosedPath(cr,
-                   {{11.2, 1.2 + sway * 0.1}, {11.6, -5.4}, {6.6, -11.8}, {-1.0, -13.5},
+                   {{11.2, 1.2 + sway * 0.1}, {11.6, -5.4}, {6.6, -11.8}, {3.6, -13.0},
+                    {5.2 - sway * 0.3, -15.2}, {1.6, -13.6}, {-1.0, -13.5},
                     {-7.6, -11.0}, {-10.9, -5.6}, {-10.8 - sway * 0.2, 0.6}, {-9.4, -3.6},
                     {-7.4, -2.2}, {-5.8, -4.6}, {-3.6, -2.6}, {-2.2, -5.0}, {0.4, -3.4},
                     {1.8, -5.6}, {3.4, -4.4}, {3.2 + sway * 0.2, 2.6}, {5.1, -2.4}, {7.6, -3.4},

@@ -58,9 +58,9 @@ const SlashPlan kGroundRising = {Body::Ground, {-3, -10}, 42, 13, {
     {{-5, -4}, 0, 0, 0, -1.9, 9, 0.0},
 }};
 // In the air, over the top and down in front (played).
-const SlashPlan kAirSlash = {Body::Air, {-2, -8}, 36, 12, {
-    {{8, -18}, 0, 0, 0, -0.6, 8, -0.15},
-    {{-5, -20}, -1.0, -2.1, 0.55, 0, 0, -0.02},
+const SlashPlan kAirSlash = {Body::Air, {-2, -5}, 35, 12, {
+    {{8, -15}, 0, 0, 0, -0.6, 8, -0.15},
+    {{-5, -20}, -1.0, -2.4, 0.55, 0, 0, -0.02},
     {{-14, -8}, -1.5, -3.4, 0.95, 0, 0, 0.12},
     {{-12, 5}, -2.5, -4.0, 0.7, 0, 0, 0.2},
     {{-7, 6}, -3.3, -4.3, 0.3, 0, 0, 0.12},
@@ -76,9 +76,9 @@ const SlashPlan kAirSpin = {Body::Air, {0, -2}, 34, 10, {
     {{-6, 2}, 0, 0, 0, 1.8, 9, 0.0},
 }};
 // In the air, straight down from overhead.
-const SlashPlan kAirChop = {Body::Air, {-2, -6}, 38, 12, {
-    {{8, -19}, 0, 0, 0, -0.5, 8, -0.2},
-    {{-3, -24}, -1.2, -1.9, 0.5, 0, 0, -0.1},
+const SlashPlan kAirChop = {Body::Air, {-2, -4}, 36, 12, {
+    {{8, -15}, 0, 0, 0, -0.5, 8, -0.2},
+    {{-3, -22}, -1.2, -2.4, 0.5, 0, 0, -0.1},
     {{-12, -12}, -1.4, -3.0, 0.95, 0, 0, 0.1},
     {{-11, 4}, -2.3, -4.2, 0.8, 0, 0, 0.3},
     {{-6, 8}, -3.6, -4.5, 0.35, 0, 0, 0.2},
@@ -114,7 +114,7 @@ void SetBody(HeroinePose* pose, Body body, int step) {
       pose->scarfLift = 0.4;
       break;
     case Body::Air:
-      pose->pelvis = {0.5, 7};
+      pose->pelvis = {0.5, 8};
       pose->frontLeg = {{-8, 26}, 1};
       pose->backLeg = {{7, 33}, 1};
       pose->frontToe = 0.3;

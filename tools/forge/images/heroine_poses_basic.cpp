@@ -70,14 +70,14 @@ HeroinePose AirPose(int step, int steps) {
   const double flutter = 2 * kPi * step / steps;
   const double bob = std::sin(flutter);
   HeroinePose pose;
-  pose.pelvis = {0, 7};
+  pose.pelvis = {0, 8};
   pose.lean = 0.06;
   pose.frontLeg = {{-8.5, 27 + bob * 0.8}, 1};
   pose.backLeg = {{7.0, 34.5 - bob * 0.8}, 1};
   pose.frontToe = 0.25;
   pose.backToe = 0.75;
-  pose.frontArm = {{-11, -8 + bob}, -1};
-  pose.backArm = {{11, -2 - bob}, 1};
+  pose.frontArm = {{-17, -3 + bob}, -1};
+  pose.backArm = {{14, -7 - bob}, 1};
   pose.frontFist = false;
   pose.backFist = false;
   pose.coatFlare = 0.8 + 0.2 * bob;

@@ -27,7 +27,7 @@ struct ThrowKey {
 // the trail between two steps follows the swing.
 const ThrowKey kForward[8] = {
     {Grip::OnBack, {9, 6}, 0, 0, -0.05, 0},        {Grip::Whirl, {9, -3}, 1.0, 11, -0.1, 0},
-    {Grip::Whirl, {10, -12}, 0.0, 12, -0.12, -0.05}, {Grip::Whirl, {7, -21}, -1.57, 10, -0.05, -0.1},
+    {Grip::Whirl, {10, -12}, 0.0, 10, -0.12, -0.05}, {Grip::Whirl, {7, -21}, -1.57, 10, -0.05, -0.1},
     {Grip::Whirl, {-11, -17}, -2.5, 10, 0.05, 0},  {Grip::Whirl, {-12, -8}, -3.3, 6, 0.1, 0},
     {Grip::Launch, {}, 0, 0, 0.15, 0},              {Grip::Thrown, {-17, -1}, 0, 0, 0.18, 0},
 };
@@ -39,7 +39,7 @@ const ThrowKey kUp[8] = {
 };
 const ThrowKey kDiagonal[8] = {
     {Grip::OnBack, {9, 6}, 0, 0, -0.05, 0},        {Grip::Whirl, {9, -3}, 1.2, 11, -0.1, 0},
-    {Grip::Whirl, {10, -12}, 0.0, 12, -0.12, -0.05}, {Grip::Whirl, {7, -21}, -1.57, 10, -0.08, -0.1},
+    {Grip::Whirl, {10, -12}, 0.0, 10, -0.12, -0.05}, {Grip::Whirl, {7, -21}, -1.57, 10, -0.08, -0.1},
     {Grip::Whirl, {-11, -19}, -2.4, 10, 0.0, -0.1}, {Grip::Whirl, {-13, -13}, -2.9, 6, 0.06, -0.1},
     {Grip::Launch, {}, 0, 0, 0.1, -0.12},          {Grip::Thrown, {-18, -14}, 0, 0, 0.12, -0.12},
 };
