@@ -22,14 +22,14 @@ const HudTheme& BossTheme();
 // Where the game puts the pieces (screen pixels).
 constexpr double kFieldRight = 792;    // the play field shows left of this...
 constexpr double kFieldBottom = 656;   // ...and above this
-constexpr double kClockX = 820, kClockY = 120;            // clock and boss gauge corner
-constexpr double kTubeLeft = 834, kTubeRight = 977;       // the gauge's bands span these...
-constexpr double kTubeTop = 136, kTubeBottom = 456;       // ...320 px from the top
-constexpr double kTimeDigitsX = 840, kTimeDigitsY = 55;   // three digits 45 px apart
-constexpr double kTimeLabelX = 865, kTimeLabelY = 30;
+constexpr double kClockX = 820, kClockY = 120;       // clock and boss gauge corner
+constexpr double kTubeLeft = 834, kTubeRight = 977;  // the gauge's bands span these...
+constexpr double kTubeTop = 136, kTubeBottom = 456;  // ...320 px from the top
+constexpr double kTimeDigitsX = 840;  // three digits 45 px apart from y 55, "TIME" above
+constexpr double kTimeLabelY = 30;
 constexpr double kPortraitX = 776, kPortraitY = 470;
-constexpr double kScoreLabelX = 530, kScoreLabelY = 670;  // digits from x 600, y 667, 16 apart
-constexpr double kHpFrameX = 25, kHpFrameY = 690;         // points from x 771 down to 35 at y 702
+constexpr double kScoreLabelX = 530;  // at y 670, the digits from x 600, y 667
+constexpr double kHpFrameX = 25;      // at y 690, the points from x 771 down to 35 at y 702
 
 // A brass (or gold) rim: a rounded box stroked WIDTH px wide with the trim's
 // light on top and shade below, inked on both sides.
