@@ -10,7 +10,7 @@ namespace forge {
 // navy coat.
 struct HeroinePalette {
   Rgba ink;
-  CelColours skin, hair, coat, collar, scarf, brass, belt, trousers, boots, sole;
+  CelColours skin, hair, coat, collar, scarf, brass, belt, trousers, boots, bootCuff, sole;
   CelColours silver, chain;
   Rgba eye, eyeShine, iris, mouth, blush, stripe;
 };

@@ -25,6 +25,7 @@ const HeroinePalette kPalette = [] {
   p.belt = Cel(0x6b3a20, 0x45220f, 0x9a5c34);
   p.trousers = Cel(0xeee2c8, 0xc4b28c, 0xffffff);
   p.boots = Cel(0x7e4528, 0x4d2714, 0xb36d40);
+  p.bootCuff = Cel(0x9a5a34, 0x6a3a1e, 0xc98450);
   p.sole = Cel(0x33201a, 0x201210, 0x553a30);
   p.silver = Cel(0xd5dde8, 0x8a95a8, 0xffffff);
   p.chain = Cel(0x5d5e70, 0x363746, 0xa5a8bc);
@@ -102,6 +103,7 @@ void DrawLeg(cairo_t* cr, Vec2 hip, const Limb& limb, double toe, bool behind,
   const Vec2 knee = SolveJoint(hip, &ankle, kThigh, kShin, limb.bend);
   const CelColours trousers = behind ? p.trousers.Behind(0.45) : p.trousers;
   const CelColours boots = behind ? p.boots.Behind(0.4) : p.boots;
+  const CelColours cuff = behind ? p.bootCuff.Behind(0.4) : p.bootCuff;
   const CelColours sole = behind ? p.sole.Behind(0.3) : p.sole;
 
   // Cream trousers down to the middle of the shin, where the boot begins.
@@ -123,7 +125,7 @@ void DrawLeg(cairo_t* cr, Vec2 hip, const Limb& limb, double toe, bool behind,
   const Shape cuffTop = CapsuleShape(cr, bootTop - down * 0.3, 3.5, bootTop + down * 1.5, 3.4);
   DrawCelGroup(cr, {&foot, &shin}, {&boots, &boots}, cel);
   CelFill(cr, soleBand, sole, cel);
-  DrawCel(cr, cuffTop, boots.Behind(-0.35), cel);
+  DrawCel(cr, cuffTop, cuff, cel);
 }
 
 // The two scarf tails trailing from the back of the neck.
@@ -171,6 +173,14 @@ void DrawTorso(cairo_t* cr, const Frame& t, const HeroinePose& pose, const CelSt
                         t(6.6, -4.0), t(0, -3.2), t(-6.6, -4.0), t(-7.8, top + 8)},
                    0.7);
   DrawCel(cr, Shape::Capture(cr), p.coat, cel);
+
+  // The coat's opening, from the collar down through the skirt.
+  cairo_new_path(cr);
+  for (const Vec2& point : {t(-2.6, top + 3.5), t(-2.6, -4.0), t(-3.4 - flare, 7.2 - flare)})
+    cairo_line_to(cr, point.x, point.y);
+  SetColour(cr, p.coat.shade.Darker(0.35));
+  cairo_set_line_width(cr, cel.inkWidth * 0.5);
+  cairo_stroke(cr);
 
   // Belt with its buckle.
   PolygonPath(cr, {t(-6.9, -5.6), t(6.9, -5.6), t(7.0, -2.9), t(-7.0, -2.9)});

@@ -5,7 +5,7 @@
 // Pose coordinates are "body space": pixels at sprite scale, origin at her
 // collision centre, y down, facing LEFT (the game mirrors her to face right).
 // Her soles rest on y = +40 when she stands (the floor line under her feet
-// circles); her head is about y = -24.
+// circles); her head is about y = -21.
 #pragma once
 
 #include <cairo.h>

@@ -4,7 +4,6 @@
 // offset (for a heroine facing left: dx = -20 on the sheets that reach
 // forward). So her centre sits at (frameW / 2 - dx, frameH / 2 - dy) inside
 // each frame, which keeps her soles on the floor line at centre + 40.
-#include <cstring>
 #include <string>
 
 #include "images/heroine_poses.h"
@@ -60,13 +59,12 @@ const SheetPlan* FindPlan(const std::string& stem) {
   return nullptr;
 }
 
-}  // namespace
-
-Vec2 HeroineCentreInFrame(const ImageAsset& asset) {
-  const SheetPlan* plan = FindPlan(asset.Stem());
-  const Vec2 offset = plan ? plan->drawOffset : Vec2{};
-  return {asset.frameW / 2.0 - offset.x, asset.frameH / 2.0 - offset.y};
+// Where her collision centre sits inside one frame of the sheet.
+Vec2 CentreInFrame(const ImageAsset& asset, const SheetPlan& plan) {
+  return {asset.frameW / 2.0 - plan.drawOffset.x, asset.frameH / 2.0 - plan.drawOffset.y};
 }
+
+}  // namespace
 
 void PaintHeroineSheet(Canvas& canvas, const ImageAsset& asset) {
   const SheetPlan* plan = FindPlan(asset.Stem());
@@ -75,7 +73,7 @@ void PaintHeroineSheet(Canvas& canvas, const ImageAsset& asset) {
     return;
   }
   cairo_t* cr = canvas.cr();
-  const Vec2 centre = HeroineCentreInFrame(asset);
+  const Vec2 centre = CentreInFrame(asset, *plan);
   const int frames = asset.Frames();
   for (int frame = 0; frame < frames; ++frame) {
     const int column = frame % asset.across, row = frame / asset.across;

@@ -5,7 +5,6 @@
 
 #include "asset_table.h"
 #include "paint/canvas.h"
-#include "paint/cel.h"
 
 namespace forge {
 
@@ -14,9 +13,5 @@ void PaintChainLink(Canvas& canvas, const ImageAsset& asset);
 void PaintAnchorHead(Canvas& canvas, const ImageAsset& asset);
 void PaintHeroinePortrait(Canvas& canvas, const ImageAsset& asset);
 void PaintHeroineNamePlate(Canvas& canvas, const ImageAsset& asset);
-
-// Where the heroine's collision centre sits inside one frame of the sheet
-// ASSET, from the offset the game draws that sheet with.
-Vec2 HeroineCentreInFrame(const ImageAsset& asset);
 
 }  // namespace forge
