@@ -137,9 +137,9 @@ void PaintSmokePuff(Canvas& canvas, const ImageAsset&) {
   Dice dice(37);
   for (int i = 0; i < 6; ++i) {
     const double a = i * kPi / 3 + dice.Range(-0.4, 0.4);
-    const double d = f.r * dice.Range(0.18, 0.34);
-    AddGlow(cr, f.cx + d * std::cos(a), f.cy + d * std::sin(a), f.r * dice.Range(0.45, 0.6),
-            Hex(0xc4b8ff), 0.55, 0);
+    const double d = f.r * dice.Range(0.12, 0.26);
+    AddGlow(cr, f.cx + d * std::cos(a), f.cy + d * std::sin(a), f.r * dice.Range(0.55, 0.7),
+            Hex(0xc4b8ff), 0.45, 0);
   }
   AddGlow(cr, f.cx, f.cy, f.r * 0.45, Hex(0xe8e0ff), 0.35, 0.2);
 }
@@ -233,11 +233,11 @@ void PaintMineDust(Canvas& canvas, const ImageAsset&) {
   const Frame f = FrameOf(canvas);
   cairo_t* cr = canvas.cr();
   Dice dice(53);
-  for (int i = 0; i < 8; ++i) {
-    const double a = dice.Range(0, 2 * kPi);
-    const double d = f.r * dice.Range(0.1, 0.45);
-    AddGlow(cr, f.cx + d * std::cos(a), f.cy + d * std::sin(a), f.r * dice.Range(0.25, 0.45),
-            Hex(0xc8a060), 0.6, 0);
+  for (int i = 0; i < 14; ++i) {
+    const double a = i * kPi / 7 + dice.Range(-0.3, 0.3);
+    const double d = f.r * dice.Range(0.1, 0.38);
+    AddGlow(cr, f.cx + d * std::cos(a), f.cy + d * std::sin(a), f.r * dice.Range(0.32, 0.5),
+            Hex(0xc8a060), 0.4, 0);
   }
 }
 
@@ -247,9 +247,9 @@ void PaintMineSparks(Canvas& canvas, const ImageAsset&) {
   Dice dice(59);
   for (int i = 0; i < 10; ++i) {
     const double a = i * kPi / 5 + dice.Range(-0.2, 0.2);
-    const double d = f.r * dice.Range(0.5, 0.75);
-    AddStreak(cr, f.cx + d * std::cos(a), f.cy + d * std::sin(a), f.r * 0.16, f.r * 0.04, a,
-              Hex(0xffa040), 1, 0.4);
+    const double d = f.r * dice.Range(0.45, 0.68);
+    AddStreak(cr, f.cx + d * std::cos(a), f.cy + d * std::sin(a), f.r * 0.26, f.r * 0.06, a,
+              Hex(0xffa040), 1, 0.5);
   }
   AddGlow(cr, f.cx, f.cy, f.r * 0.35, Hex(0xff8030), 0.6, 0.3);
 }
