@@ -1,7 +1,6 @@
 // Bolts, beams and flares: the lightning strike's bolt, base, column, foot
 // and flash, the streak and beam glows that the game stretches along lines,
 // the cross flares, the warning frame and the blinking marker.
-#include <algorithm>
 #include <cmath>
 #include <vector>
 

@@ -1,6 +1,5 @@
 // Lettering and veils: the result letters ("WINNER!", "LOSE..."), the start
 // banner's two words, the unused word and result backdrops, and the curtain.
-#include <algorithm>
 #include <cmath>
 #include <string>
 

@@ -1,7 +1,5 @@
 // The effects group's painter: each file's own drawing, found by its path in
 // the families' lists; a file none of them lists keeps its placeholder.
-#include <cstring>
-
 #include "images/effects_art.h"
 #include "images/effects_pictures.h"
 

@@ -3,8 +3,6 @@
 // niches the HUD pieces are drawn into: the time window, the clock, the
 // portrait, the score strip; the boss frame shows a crest in place of the
 // time window.
-#include <cmath>
-
 #include "images/hud_art.h"
 #include "images/hud_theme.h"
 #include "paint/lettering.h"
