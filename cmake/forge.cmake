@@ -3,6 +3,8 @@
 # forges, each with its own stamp, so a change to one reruns only that one.
 pkg_check_modules(FORGE_PAINT REQUIRED IMPORTED_TARGET cairo pangocairo libjpeg)
 pkg_check_modules(FORGE_AUDIO REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+pkg_check_modules(FORGE_FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+find_package(Threads REQUIRED)
 
 set(VERMINA2_FORGE_DIR ${CMAKE_SOURCE_DIR}/tools/forge)
 
@@ -35,7 +37,11 @@ target_link_libraries(vermina2_forge_images PUBLIC vermina2_forge_paint)
 vermina2_forge_library(vermina2_forge_sounds sounds)
 target_link_libraries(vermina2_forge_sounds PUBLIC vermina2_forge_audio)
 vermina2_forge_library(vermina2_forge_music music)
-target_link_libraries(vermina2_forge_music PUBLIC vermina2_forge_audio)
+target_link_libraries(vermina2_forge_music PUBLIC vermina2_forge_audio PkgConfig::FORGE_FLUIDSYNTH Threads::Threads)
+# The scores are read when the forge runs: a changed score reforges the music.
+set(VERMINA2_SCORE_DIR ${VERMINA2_FORGE_DIR}/music/scores)
+target_compile_definitions(vermina2_forge_music PRIVATE VERMINA2_SCORE_DIR="${VERMINA2_SCORE_DIR}")
+file(GLOB VERMINA2_FORGE_INPUTS_music CONFIGURE_DEPENDS ${VERMINA2_SCORE_DIR}/*.mml)
 
 set(VERMINA2_FORGE_STAMP_DIR ${CMAKE_BINARY_DIR}/forge)
 file(MAKE_DIRECTORY ${VERMINA2_FORGE_STAMP_DIR})
@@ -60,7 +66,7 @@ foreach(kind images sounds music)
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
             $<TARGET_FILE:vermina2-forge-${kind}> ${VERMINA2_RUN_DIR}/dat
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS vermina2-forge-${kind}
+    DEPENDS vermina2-forge-${kind} ${VERMINA2_FORGE_INPUTS_${kind}}
     COMMENT "Forging ${kind} into the runtime tree"
     VERBATIM)
   list(APPEND VERMINA2_FORGE_STAMPS ${stamp})

@@ -2,7 +2,6 @@
 // game cuts them into, and the forges write exactly those files, the same
 // bytes on every run.
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,9 +18,7 @@
 
 #include "asset_table.h"
 #include "forge_files.h"
-#include "music/music_forge.h"
 #include "paint/image_codec.h"
-#include "sounds/sound_forge.h"
 
 namespace fs = std::filesystem;
 
@@ -41,12 +38,6 @@ class TempDir {
  private:
   fs::path path_;
 };
-
-std::uint32_t Le(const forge::Bytes& b, std::size_t at, int bytes) {
-  std::uint32_t value = 0;
-  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | b[at + i];
-  return value;
-}
 
 // Runs a forge program with ARGS after the output folder; returns its exit
 // code and leaves what it printed in OUTPUT.
@@ -277,88 +268,4 @@ TEST(ForgeImages, EveryPictureIsWrittenAtItsTableSizeInItsFormatTheSameOnARerun)
               forge::ReadFile(forge::OutputPath(full.str(), asset.path)))
         << asset.path;
   }
-}
-
-TEST(ForgeSounds, EveryFileIsAShortFadedUnclippedMonoWave) {
-  TempDir dir("sounds");
-  const forge::ForgeResult result = forge::ForgeSounds(dir.str());
-  EXPECT_TRUE(result.ok());
-  EXPECT_EQ(result.written, 41);
-  std::set<forge::Bytes> distinct;
-  for (const forge::SoundAsset& asset : forge::SoundAssets()) {
-    SCOPED_TRACE(asset.path);
-    const forge::Bytes bytes = forge::ReadFile(forge::OutputPath(dir.str(), asset.path));
-    ASSERT_GE(bytes.size(), 44u);
-    EXPECT_EQ(std::memcmp(bytes.data(), "RIFF", 4), 0);
-    EXPECT_EQ(std::memcmp(bytes.data() + 8, "WAVEfmt ", 8), 0);
-    EXPECT_EQ(Le(bytes, 20, 2), 1u);      // PCM
-    EXPECT_EQ(Le(bytes, 22, 2), 1u);      // mono
-    EXPECT_EQ(Le(bytes, 24, 4), 44100u);  // rate
-    EXPECT_EQ(Le(bytes, 34, 2), 16u);     // bits
-    EXPECT_EQ(Le(bytes, 4, 4), bytes.size() - 8);
-    const std::uint32_t dataBytes = Le(bytes, 40, 4);
-    ASSERT_EQ(dataBytes, bytes.size() - 44);
-    const double seconds = dataBytes / 2 / 44100.0;
-    EXPECT_GE(seconds, 0.1);
-    EXPECT_LE(seconds, 0.5);
-    int peak = 0;
-    for (std::size_t at = 44; at < bytes.size(); at += 2) {
-      const int sample = static_cast<std::int16_t>(Le(bytes, at, 2));
-      peak = std::max(peak, std::abs(sample));
-    }
-    EXPECT_GT(peak, 8000);   // audible
-    EXPECT_LT(peak, 32767);  // not clipped
-    // Faded in and out: no click at either end.
-    EXPECT_LT(std::abs(static_cast<std::int16_t>(Le(bytes, 44, 2))), 200);
-    EXPECT_LT(std::abs(static_cast<std::int16_t>(Le(bytes, bytes.size() - 2, 2))), 200);
-    EXPECT_TRUE(distinct.insert(bytes).second);  // every slot sounds different
-    EXPECT_EQ(bytes, forge::RenderSound(asset));  // and the same on every run
-  }
-}
-
-namespace {
-
-struct MemoryFile {
-  const forge::Bytes* bytes;
-  std::size_t at = 0;
-};
-
-std::size_t ReadMemory(void* out, std::size_t size, std::size_t count, void* source) {
-  MemoryFile* file = static_cast<MemoryFile*>(source);
-  const std::size_t wanted = size * count;
-  const std::size_t left = file->bytes->size() - file->at;
-  const std::size_t n = std::min(wanted, left);
-  std::memcpy(out, file->bytes->data() + file->at, n);
-  file->at += n;
-  return size ? n / size : 0;
-}
-
-}  // namespace
-
-TEST(ForgeMusic, EveryTrackDecodesAsAnEightSecondStereoLoop) {
-  TempDir dir("music");
-  const forge::ForgeResult result = forge::ForgeMusic(dir.str());
-  EXPECT_TRUE(result.ok());
-  EXPECT_EQ(result.written, 13);
-  for (const forge::MusicAsset& track : forge::MusicAssets()) {
-    SCOPED_TRACE(track.path);
-    const forge::Bytes bytes = forge::ReadFile(forge::OutputPath(dir.str(), track.path));
-    MemoryFile file{&bytes};
-    OggVorbis_File vorbis;
-    const ov_callbacks callbacks = {ReadMemory, nullptr, nullptr, nullptr};
-    ASSERT_EQ(ov_open_callbacks(&file, &vorbis, nullptr, 0, callbacks), 0);
-    const vorbis_info* info = ov_info(&vorbis, -1);
-    EXPECT_EQ(info->channels, 2);
-    EXPECT_EQ(info->rate, 44100);
-    // Decode it all: the stream must be whole, and a whole number of bars long.
-    long frames = 0;
-    float** pcm = nullptr;
-    int section = 0;
-    for (long got; (got = ov_read_float(&vorbis, &pcm, 4096, &section)) > 0;) frames += got;
-    EXPECT_EQ(frames, 8 * 44100);
-    ov_clear(&vorbis);
-  }
-  // The stream serial is fixed, so a second render is byte-identical.
-  const forge::MusicAsset& boss = *forge::FindMusic("dat/bgm/boss_7.ogg");
-  EXPECT_EQ(forge::RenderMusic(boss), forge::ReadFile(forge::OutputPath(dir.str(), boss.path)));
 }

@@ -1,5 +1,6 @@
 // Sampled sound as the forge's synthesisers make it: interleaved float
-// samples in -1..1 at a fixed rate.
+// samples in -1..1 at a fixed rate, and the level matching that puts every
+// sound and track at a common loudness.
 #pragma once
 
 #include <vector>
@@ -20,7 +21,15 @@ struct PcmClip {
 // The largest absolute sample.
 double Peak(const std::vector<float>& samples);
 
-// Scales SAMPLES so that their peak is PEAK (silence stays silent).
-void Normalise(std::vector<float>& samples, double peak);
+// Loudness in dB below full scale, after a high-pass near 100 Hz so that
+// rumble, which the ear hears little of, counts little. Short-term: the
+// loudest 50 ms of the clip (how a short effect is heard); average: the whole
+// clip (how a music track is heard). Silence gives -200.
+double ShortTermLoudnessDb(const PcmClip& clip);
+double AverageLoudnessDb(const PcmClip& clip);
+
+// Scales CLIP from its measured loudness MEASUREDDB to TARGETDB, but never so
+// far that its peak passes CEILING. Returns the gain applied.
+double MatchLoudness(PcmClip& clip, double measuredDb, double targetDb, double ceiling);
 
 }  // namespace forge

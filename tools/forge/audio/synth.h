@@ -1,6 +1,6 @@
-// The forge's small synthesiser kit: oscillators, envelopes, a seeded noise
-// source. Everything is a pure function of its arguments, so renders repeat
-// byte for byte.
+// The forge's small synthesiser kit: oscillators, envelopes, a filter and a
+// seeded noise source. Everything is a pure function of its arguments (or of
+// a state the caller owns), so renders repeat byte for byte.
 #pragma once
 
 #include <cstdint>
@@ -10,18 +10,18 @@ namespace forge::synth {
 // Oscillators on a phase counted in cycles (any real value).
 double Sine(double phase);
 double Triangle(double phase);
-// A square softened by its first harmonics only, so it never aliases harshly.
-double SoftSquare(double phase);
+
+// Band-limited saw and pulse: STEP is the phase advance per sample
+// (frequency / sample rate); the corners are smoothed over one step so the
+// upper harmonics do not fold back as whistles.
+double Saw(double phase, double step);
+double Pulse(double phase, double step, double duty = 0.5);
 
 double MidiToHz(double note);
 
 // Gain at time T of a sound LENGTH seconds long that rises linearly over
 // ATTACK and falls linearly over its last RELEASE seconds (0 outside).
 double AttackRelease(double t, double length, double attack, double release);
-
-// Gain at time T of a plucked note: quick rise, exponential fall with time
-// constant DECAY, forced to 0 by the end of LENGTH so loops stay seamless.
-double Pluck(double t, double length, double decay);
 
 // White noise from a fixed seed.
 class Noise {
@@ -31,6 +31,19 @@ class Noise {
 
  private:
   std::uint32_t state_;
+};
+
+// A resonant two-pole state-variable filter (trapezoidal integration, stable
+// under fast cutoff sweeps). Q of 0.707 is flat; higher rings at the cutoff.
+class Filter {
+ public:
+  struct Outputs {
+    double low, band, high;
+  };
+  Outputs Step(double in, double cutoffHz, double q, int sampleRate);
+
+ private:
+  double state1_ = 0, state2_ = 0;
 };
 
 // A stable 32-bit hash of a text (FNV-1a), for seeds and stream serials.

@@ -1,125 +1,102 @@
 #include "music/music_forge.h"
 
-#include <cmath>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <thread>
 
 #include "audio/synth.h"
 #include "audio/vorbis_encoder.h"
+#include "music/score.h"
+#include "music/score_render.h"
 
 namespace forge {
 
 namespace {
 
-constexpr double kPeak = 0.8;
+// Every track sits at this average loudness, under a peak that leaves the
+// encoder room for its small overshoots.
+constexpr double kMusicLoudnessDb = -20;
+constexpr double kMusicPeakCeiling = 0.89;  // -1 dB
 constexpr float kQuality = 0.4f;
 
-// Chords as semitone offsets of their root from the key's tonic.
-const int kMajorProgression[4] = {0, 7, 9, 5};    // I V vi IV
-const int kMinorProgression[4] = {0, 8, 3, 10};   // i VI III VII
-const int kMajorQuality[4] = {0, 0, 1, 0};        // 0 major triad, 1 minor
-const int kMinorQuality[4] = {1, 0, 0, 0};
-
-int TrackIndex(const MusicAsset& asset) {
-  const std::vector<MusicAsset>& all = MusicAssets();
-  for (std::size_t i = 0; i < all.size(); ++i)
-    if (all[i].path == asset.path) return static_cast<int>(i);
-  return 0;
+std::string ScorePath(const MusicAsset& asset, const std::string& scoreDir) {
+  return scoreDir + "/" + asset.name + "_" + std::to_string(asset.number) + ".mml";
 }
 
 }  // namespace
 
-const std::vector<MusicBinding>& MusicBindings() {
-  // One line per renderer, e.g. {"dat/bgm/boss_", RenderBossScore}.
-  static const std::vector<MusicBinding> bindings = {};
-  return bindings;
-}
+std::string DefaultScoreDir() { return VERMINA2_SCORE_DIR; }
 
-MusicFn FindMusicGenerator(const MusicAsset& asset) {
-  MusicFn best = PlaceholderMusic;
-  std::size_t bestLength = 0;
-  bool found = false;
-  for (const MusicBinding& binding : MusicBindings()) {
-    const std::size_t length = std::strlen(binding.pathPrefix);
-    if (asset.path.compare(0, length, binding.pathPrefix) != 0) continue;
-    if (!found || length > bestLength) {
-      best = binding.render;
-      bestLength = length;
-      found = true;
-    }
-  }
-  return best;
-}
-
-PcmClip PlaceholderMusic(const MusicAsset& asset) {
-  const int index = TrackIndex(asset);
-  const bool minor = asset.name == "boss" || asset.name == "lmt";
-  const bool fast = minor || asset.name == "stg";
-  // Stepping by fifths gives the twelve tracks twelve different keys.
-  const int tonic = 48 + (index * 7) % 12;
-  const double barSeconds = 2.0;  // 4/4 at 120 beats per minute
-  const int bars = 4;
-  const int stepsPerBar = fast ? 16 : 8;
-  const double step = barSeconds / stepsPerBar;
-  const int frames = static_cast<int>(std::lround(barSeconds * bars * kSampleRate));
-
+Bytes EncodeScore(const std::string& text, const std::string& title, std::string* error) {
+  music::Score score;
+  if (!music::CompileScore(text, &score, error)) return {};
   PcmClip clip;
-  clip.channels = 2;
-  clip.samples.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
-  auto addNote = [&](double start, double length, double note, double level, double pan,
-                     double decay, bool soft) {
-    const double hz = synth::MidiToHz(note);
-    const int first = static_cast<int>(std::lround(start * kSampleRate));
-    const int count = static_cast<int>(std::lround(length * kSampleRate));
-    for (int i = 0; i < count && first + i < frames; ++i) {
-      const double t = static_cast<double>(i) / kSampleRate;
-      const double phase = hz * t;
-      const double wave = soft ? synth::Sine(phase) : 0.7 * synth::Triangle(phase) + 0.3 * synth::Sine(2 * phase);
-      const double value = wave * synth::Pluck(t, length, decay) * level;
-      const std::size_t at = static_cast<std::size_t>(first + i) * 2;
-      clip.samples[at] += static_cast<float>(value * (1 - pan) );
-      clip.samples[at + 1] += static_cast<float>(value * (1 + pan));
-    }
-  };
-
-  const int* progression = minor ? kMinorProgression : kMajorProgression;
-  const int* quality = minor ? kMinorQuality : kMajorQuality;
-  for (int bar = 0; bar < bars; ++bar) {
-    const int root = tonic + progression[bar];
-    const int third = quality[bar] == 1 ? 3 : 4;
-    const int chord[4] = {root + 12, root + 12 + third, root + 19, root + 24};
-    const double barStart = bar * barSeconds;
-    // Bass: the root, held through the bar; every note ends inside its bar.
-    addNote(barStart, barSeconds, root - 12, 0.5, 0, 1.2, true);
-    for (int s = 0; s < stepsPerBar; ++s) {
-      const int order[6] = {0, 1, 2, 3, 2, 1};
-      const int note = chord[order[s % 6]];
-      const double pan = (s % 2 == 0) ? -0.4 : 0.4;
-      addNote(barStart + s * step, step, note, 0.35, pan, step * 0.6, false);
-    }
-  }
-  Normalise(clip.samples, kPeak);
-  return clip;
-}
-
-Bytes RenderMusic(const MusicAsset& asset) {
+  if (!music::RenderScore(score, music::kSoundfontPath, &clip, error)) return {};
+  MatchLoudness(clip, AverageLoudnessDb(clip), kMusicLoudnessDb, kMusicPeakCeiling);
   VorbisSettings settings;
   settings.quality = kQuality;
-  // A serial fixed by the track's name keeps the bytes the same on every build.
-  settings.serial = static_cast<int>(synth::HashText(asset.path.c_str()) & 0x7fffffff);
-  settings.comments = {{"TITLE", asset.name + "_" + std::to_string(asset.number)}};
-  return EncodeOggVorbis(FindMusicGenerator(asset)(asset), settings);
+  // A serial fixed by the title keeps the bytes the same on every build.
+  settings.serial = static_cast<int>(synth::HashText(title.c_str()) & 0x7fffffff);
+  settings.comments = {{"TITLE", title}};
+  Bytes bytes = EncodeOggVorbis(clip, settings);
+  if (bytes.empty()) *error = "the encoder refused the track";
+  return bytes;
 }
 
-ForgeResult ForgeMusic(const std::string& datDir, const std::vector<std::string>& only) {
+Bytes RenderMusic(const MusicAsset& asset, const std::string& scoreDir, std::string* error) {
+  const std::string path = ScorePath(asset, scoreDir);
+  const Bytes source = ReadFile(path);
+  if (source.empty()) {
+    *error = "no score " + path;
+    return {};
+  }
+  std::string problem;
+  Bytes bytes = EncodeScore(std::string(source.begin(), source.end()),
+                            asset.name + "_" + std::to_string(asset.number), &problem);
+  if (bytes.empty()) *error = path + " " + problem;
+  return bytes;
+}
+
+ForgeResult ForgeMusic(const std::string& datDir, const std::vector<std::string>& only, const std::string& scoreDir) {
   ForgeResult result;
-  for (const MusicAsset& asset : MusicAssets()) {
-    if (!Selected(asset.path, only)) continue;
-    const Bytes bytes = RenderMusic(asset);
-    if (!bytes.empty() && WriteFileAtomic(OutputPath(datDir, asset.path), bytes)) {
+  std::vector<const MusicAsset*> tracks;
+  for (const MusicAsset& asset : MusicAssets())
+    if (Selected(asset.path, only)) tracks.push_back(&asset);
+  if (tracks.empty()) return result;
+
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(music::kSoundfontPath, ignored)) {
+    std::fprintf(stderr,
+                 "forge-music: the General MIDI soundfont %s is missing; install the Debian package "
+                 "fluid-soundfont-gm (scripts/setup does)\n",
+                 music::kSoundfontPath);
+    result.failed = static_cast<int>(tracks.size());
+    return result;
+  }
+  const music::SoundfontHold hold(music::kSoundfontPath);
+
+  std::vector<Bytes> encoded(tracks.size());
+  std::vector<std::string> errors(tracks.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < tracks.size();) encoded[i] = RenderMusic(*tracks[i], scoreDir, &errors[i]);
+  };
+  const std::size_t threads =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, tracks.size());
+  std::vector<std::thread> workers;
+  for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& worker : workers) worker.join();
+
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    if (encoded[i].empty()) {
+      std::fprintf(stderr, "forge-music: %s: %s\n", tracks[i]->path.c_str(), errors[i].c_str());
+      ++result.failed;
+    } else if (WriteFileAtomic(OutputPath(datDir, tracks[i]->path), encoded[i])) {
       ++result.written;
     } else {
-      std::fprintf(stderr, "forge-music: failed to write %s\n", asset.path.c_str());
       ++result.failed;
     }
   }

@@ -1,34 +1,30 @@
-// The music forge: renders every track of the music table and encodes it as
-// Ogg Vorbis, 44.1 kHz stereo. A real renderer (a score played through a
-// synthesiser) replaces the placeholder loops by a binding in music_forge.cpp.
+// The music forge: compiles each track's score (music/scores/NAME_N.mml),
+// plays it through FluidSynth and the General MIDI soundfont, brings it to
+// the common music loudness and encodes it as Ogg Vorbis, 44.1 kHz stereo.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "asset_table.h"
-#include "audio/pcm.h"
 #include "forge_files.h"
 
 namespace forge {
 
-using MusicFn = PcmClip (*)(const MusicAsset& asset);
+// The folder of the score files in the source tree.
+std::string DefaultScoreDir();
 
-struct MusicBinding {
-  const char* pathPrefix;
-  MusicFn render;
-};
+// The Ogg Vorbis file of the score TEXT, its stream serial and title tag
+// taken from TITLE. Empty, with ERROR set, when the score does not compile or
+// cannot be played.
+Bytes EncodeScore(const std::string& text, const std::string& title, std::string* error);
 
-const std::vector<MusicBinding>& MusicBindings();
-MusicFn FindMusicGenerator(const MusicAsset& asset);
+// The encoded file of one track, from its score in SCOREDIR.
+Bytes RenderMusic(const MusicAsset& asset, const std::string& scoreDir, std::string* error);
 
-// Four bars of a chord arpeggio over a bass note, 8 s, looping seamlessly;
-// each track in a key of its own, boss and hurry tracks in minor and faster.
-PcmClip PlaceholderMusic(const MusicAsset& asset);
-
-// The encoded file of one track.
-Bytes RenderMusic(const MusicAsset& asset);
-
-ForgeResult ForgeMusic(const std::string& datDir, const std::vector<std::string>& only = {});
+// Renders the selected tracks, one per thread at a time on every core; each
+// track has a synthesiser of its own, so the bytes never depend on timing.
+ForgeResult ForgeMusic(const std::string& datDir, const std::vector<std::string>& only = {},
+                       const std::string& scoreDir = DefaultScoreDir());
 
 }  // namespace forge

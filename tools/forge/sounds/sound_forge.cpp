@@ -1,77 +1,80 @@
 #include "sounds/sound_forge.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <cstring>
 
-#include "audio/synth.h"
 #include "audio/wav_writer.h"
+#include "sounds/sound_recipes.h"
 
 namespace forge {
 
-namespace {
-constexpr double kPeak = 0.7;  // headroom: several sounds may play at once
-}
-
 const std::vector<SoundBinding>& SoundBindings() {
-  // One line per generator, e.g. {"dat/se/canchor.wav", RenderChainRattle}.
-  static const std::vector<SoundBinding> bindings = {};
+  using namespace sfx;
+  static const std::vector<SoundBinding> bindings = {
+      {"dat/se/huttobi.wav", SpringSound},
+      {"dat/se/rail.wav", RailSound},
+      {"dat/se/sefa/cancel1.wav", CancelSound},
+      {"dat/se/cjump.wav", JumpSound},
+      {"dat/se/balloon.wav", BalloonSound},
+      {"dat/se/cwater.wav", CloseAttackSound},
+      {"dat/se/sefa/ch_attack2.wav", HeavySlashSound},
+      {"dat/se/sefa/ch_attack3.wav", SpinSlashSound},
+      {"dat/se/canchor.wav", ChainRattleSound},
+      {"dat/se/sefa/metal11.wav", HookClankSound},
+      {"dat/se/cdamage.wav", HurtSound},
+      {"dat/se/cdeath.wav", DeathSound},
+      {"dat/se/sefa/e_shot.wav", EnemyShotSound},
+      {"dat/se/sefa/e_attack.wav", EnemyAttackSound},
+      {"dat/se/sefa/e_damage.wav", EnemyHitSound},
+      {"dat/se/sefa/e_muteki.wav", EnemyImmuneSound},
+      {"dat/se/sefa/e_death1.wav", EnemyDefeatSound},
+      {"dat/se/bwin.wav", WinFanfare},
+      {"dat/se/blose.wav", LoseFanfare},
+      {"dat/se/pelraarea.wav", BarrierSound},
+      {"dat/se/btame.wav", ChargeSound},
+      {"dat/se/bkaihou.wav", ReleaseSound},
+      {"dat/se/pelrashot.wav", MagicShotSound},
+      {"dat/se/sefa/cursor.wav", CursorSound},
+      {"dat/se/sefa/decide.wav", ConfirmSound},
+      {"dat/se/dornejimen.wav", SinkSound},
+      {"dat/se/dorneshot.wav", EnergyShotSound},
+      {"dat/se/dornelazer.wav", FanBoltSound},
+      {"dat/se/glimshot.wav", AimedBoltSound},
+      {"dat/se/glimufo.wav", SaucerSound},
+      {"dat/se/sefa/time_ex.wav", TimeOrbSound},
+      {"dat/se/sefa/time_up.wav", TimeUpSound},
+      {"dat/se/glimtrans.wav", TransformSound},
+      {"dat/se/glimrot.wav", WhirlSound},
+      {"dat/se/glim_lazer1.wav", LaserWarningSound},
+      {"dat/se/glim_lazer2.wav", LaserBeamSound},
+      {"dat/se/sefa/hp_up.wav", ItemSound},
+      {"dat/se/rossabaku.wav", ExplosionSound},
+      {"dat/se/rossashot.wav", BombThrowSound},
+      {"dat/se/pelraref.wav", CageReboundSound},
+      {"dat/se/cwater", SplashSound},
+  };
   return bindings;
 }
 
 SoundFn FindSoundGenerator(const SoundAsset& asset) {
-  SoundFn best = PlaceholderSound;
-  std::size_t bestLength = 0;
-  bool found = false;
-  for (const SoundBinding& binding : SoundBindings()) {
-    const std::size_t length = std::strlen(binding.pathPrefix);
-    if (asset.path.compare(0, length, binding.pathPrefix) != 0) continue;
-    if (!found || length > bestLength) {
-      best = binding.render;
-      bestLength = length;
-      found = true;
-    }
-  }
-  return best;
+  for (const SoundBinding& binding : SoundBindings())
+    if (asset.path == binding.path) return binding.render;
+  return nullptr;
 }
 
-PcmClip PlaceholderSound(const SoundAsset& asset) {
-  const int slot = asset.slot;
-  // A semitone per slot keeps every slot recognisable by ear.
-  const double length = 0.12 + 0.38 * ((slot * 5) % 8) / 7.0;
-  const double startNote = 45 + slot;
-  const double glide = slot % 2 == 0 ? 5 : -5;  // semitones over the sound
-  const int frames = static_cast<int>(std::lround(length * kSampleRate));
-
-  PcmClip clip;
-  clip.channels = 1;
-  clip.samples.resize(static_cast<std::size_t>(frames));
-  double phase = 0;
-  for (int i = 0; i < frames; ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
-    const double hz = synth::MidiToHz(startNote + glide * t / length);
-    double wave = 0;
-    switch (slot % 3) {
-      case 0: wave = synth::Sine(phase); break;
-      case 1: wave = synth::Triangle(phase); break;
-      default: wave = synth::SoftSquare(phase); break;
-    }
-    const double gain = synth::AttackRelease(t, length, 0.005, std::min(0.06, length * 0.3));
-    clip.samples[static_cast<std::size_t>(i)] = static_cast<float>(wave * gain);
-    phase += hz / kSampleRate;
-  }
-  Normalise(clip.samples, kPeak);
-  return clip;
+Bytes RenderSound(const SoundAsset& asset) {
+  const SoundFn render = FindSoundGenerator(asset);
+  return render ? EncodeWav16(render(asset)) : Bytes{};
 }
-
-Bytes RenderSound(const SoundAsset& asset) { return EncodeWav16(FindSoundGenerator(asset)(asset)); }
 
 ForgeResult ForgeSounds(const std::string& datDir, const std::vector<std::string>& only) {
   ForgeResult result;
   for (const SoundAsset& asset : SoundAssets()) {
     if (!Selected(asset.path, only)) continue;
-    if (WriteFileAtomic(OutputPath(datDir, asset.path), RenderSound(asset))) {
+    const Bytes bytes = RenderSound(asset);
+    if (bytes.empty()) {
+      std::fprintf(stderr, "forge-sounds: no recipe for %s\n", asset.path.c_str());
+      ++result.failed;
+    } else if (WriteFileAtomic(OutputPath(datDir, asset.path), bytes)) {
       ++result.written;
     } else {
       std::fprintf(stderr, "forge-sounds: failed to write %s\n", asset.path.c_str());

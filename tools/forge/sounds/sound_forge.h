@@ -1,6 +1,5 @@
-// The sound forge: renders every sound file of the sound table and writes it
-// as a 16-bit mono WAVE file. A real sound replaces its placeholder by a
-// binding in sound_forge.cpp (exact game path, or a prefix for a family).
+// The sound forge: renders every file of the sound table from its recipe
+// (sounds/*_sounds.cpp) and writes it as a 16-bit mono WAVE file.
 #pragma once
 
 #include <string>
@@ -15,17 +14,16 @@ namespace forge {
 using SoundFn = PcmClip (*)(const SoundAsset& asset);
 
 struct SoundBinding {
-  const char* pathPrefix;
+  const char* path;  // the game's path of the file
   SoundFn render;
 };
 
+// One recipe per file of the table.
 const std::vector<SoundBinding>& SoundBindings();
+// The recipe of ASSET, or nullptr when it has none.
 SoundFn FindSoundGenerator(const SoundAsset& asset);
 
-// A short blip of the slot's own pitch: 0.12-0.5 s, faded in and out.
-PcmClip PlaceholderSound(const SoundAsset& asset);
-
-// The encoded file of one sound.
+// The encoded file of one sound (empty when it has no recipe).
 Bytes RenderSound(const SoundAsset& asset);
 
 ForgeResult ForgeSounds(const std::string& datDir, const std::vector<std::string>& only = {});

@@ -1,0 +1,507 @@
+// The audio forge: the effect synthesiser and its recipes, the score
+// compiler, the FluidSynth renderer and the tracks in the runtime tree.
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "asset_table.h"
+#include "audio/pcm.h"
+#include "audio/synth.h"
+#include "forge_files.h"
+#include "music/music_forge.h"
+#include "music/score.h"
+#include "music/score_render.h"
+#include "sounds/sfx_layer.h"
+#include "sounds/sound_forge.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& name)
+      : path_(fs::temp_directory_path() / ("vermina2-audio-" + name + "-" + std::to_string(getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~ScratchDir() { fs::remove_all(path_); }
+  std::string str() const { return path_.string(); }
+
+ private:
+  fs::path path_;
+};
+
+std::uint32_t Le(const forge::Bytes& b, std::size_t at, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | b[at + i];
+  return value;
+}
+
+forge::PcmClip Tone(double hz, double seconds, double level) {
+  forge::PcmClip clip;
+  clip.samples.resize(static_cast<std::size_t>(seconds * forge::kSampleRate));
+  for (std::size_t i = 0; i < clip.samples.size(); ++i)
+    clip.samples[i] = static_cast<float>(level * forge::synth::Sine(hz * i / forge::kSampleRate));
+  return clip;
+}
+
+// The decoded samples of an Ogg Vorbis file, interleaved.
+struct Decoded {
+  bool ok = false;
+  int channels = 0;
+  long rate = 0;
+  std::vector<float> samples;
+  long Frames() const { return channels ? static_cast<long>(samples.size()) / channels : 0; }
+};
+
+struct MemoryFile {
+  const forge::Bytes* bytes;
+  std::size_t at = 0;
+};
+
+std::size_t ReadMemory(void* out, std::size_t size, std::size_t count, void* source) {
+  MemoryFile* file = static_cast<MemoryFile*>(source);
+  const std::size_t n = std::min(size * count, file->bytes->size() - file->at);
+  std::memcpy(out, file->bytes->data() + file->at, n);
+  file->at += n;
+  return size ? n / size : 0;
+}
+
+Decoded DecodeOgg(const forge::Bytes& bytes) {
+  Decoded out;
+  MemoryFile file{&bytes};
+  OggVorbis_File vorbis;
+  const ov_callbacks callbacks = {ReadMemory, nullptr, nullptr, nullptr};
+  if (ov_open_callbacks(&file, &vorbis, nullptr, 0, callbacks) != 0) return out;
+  const vorbis_info* info = ov_info(&vorbis, -1);
+  out.channels = info->channels;
+  out.rate = info->rate;
+  float** pcm = nullptr;
+  int section = 0;
+  for (long got; (got = ov_read_float(&vorbis, &pcm, 4096, &section)) > 0;)
+    for (long i = 0; i < got; ++i)
+      for (int c = 0; c < out.channels; ++c) out.samples.push_back(pcm[c][i]);
+  ov_clear(&vorbis);
+  out.ok = true;
+  return out;
+}
+
+double PeakOf(const std::vector<float>& samples) { return forge::Peak(samples); }
+
+std::string ReadText(const std::string& path) {
+  const forge::Bytes bytes = forge::ReadFile(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- synthesiser
+
+TEST(AudioSynth, FilterPassesItsBandAndCutsTheRest) {
+  using forge::synth::Filter;
+  struct Case {
+    const char* name;
+    double toneHz;
+    double (*pick)(const Filter::Outputs&);
+    bool passes;
+  };
+  const Case cases[] = {
+      {"low-pass, tone below", 200, [](const Filter::Outputs& o) { return o.low; }, true},
+      {"low-pass, tone far above", 8000, [](const Filter::Outputs& o) { return o.low; }, false},
+      {"high-pass, tone above", 8000, [](const Filter::Outputs& o) { return o.high; }, true},
+      {"high-pass, tone far below", 100, [](const Filter::Outputs& o) { return o.high; }, false},
+      {"band-pass, tone at the centre", 1000, [](const Filter::Outputs& o) { return o.band; }, true},
+      {"band-pass, tone far below", 40, [](const Filter::Outputs& o) { return o.band; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Filter filter;
+    double peak = 0;
+    for (int i = 0; i < forge::kSampleRate / 5; ++i) {
+      const double out = c.pick(filter.Step(forge::synth::Sine(c.toneHz * i / forge::kSampleRate), 1000, 0.707,
+                                            forge::kSampleRate));
+      if (i > forge::kSampleRate / 10) peak = std::max(peak, std::fabs(out));
+    }
+    if (c.passes) {
+      EXPECT_GT(peak, 0.6);
+    } else {
+      EXPECT_LT(peak, 0.05);
+    }
+  }
+}
+
+TEST(AudioSynth, BandLimitedWavesStayInRangeAndCentred) {
+  const double step = 3000.0 / forge::kSampleRate;
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    double sum = 0, peak = 0;
+    const int n = 44100;
+    for (int i = 0; i < n; ++i) {
+      const double phase = step * i;
+      const double v = kind == 0   ? forge::synth::Saw(phase, step)
+                       : kind == 1 ? forge::synth::Pulse(phase, step, 0.5)
+                                   : forge::synth::Pulse(phase, step, 0.25) + 0.5;
+      sum += v;
+      peak = std::max(peak, std::fabs(v));
+    }
+    EXPECT_LT(std::fabs(sum / n), 0.02);
+    EXPECT_LT(peak, 1.6);
+  }
+}
+
+TEST(AudioSynth, LoudnessMatchingEvensLevelsButNeverPassesTheCeiling) {
+  forge::PcmClip loud = Tone(440, 0.5, 0.9);
+  forge::PcmClip quiet = Tone(440, 0.5, 0.05);
+  forge::MatchLoudness(loud, forge::ShortTermLoudnessDb(loud), -18, 0.9);
+  forge::MatchLoudness(quiet, forge::ShortTermLoudnessDb(quiet), -18, 0.9);
+  EXPECT_NEAR(forge::ShortTermLoudnessDb(loud), -18, 0.1);
+  EXPECT_NEAR(forge::ShortTermLoudnessDb(quiet), -18, 0.1);
+
+  // One spike in near silence: raising it to the target would clip.
+  forge::PcmClip spike = Tone(440, 0.5, 0.001);
+  spike.samples[1000] = 0.5f;
+  forge::MatchLoudness(spike, forge::ShortTermLoudnessDb(spike), -10, 0.9);
+  EXPECT_NEAR(PeakOf(spike.samples), 0.9, 1e-6);
+
+  // Silence stays silent rather than turning into noise or NaN.
+  forge::PcmClip silence;
+  silence.samples.assign(1000, 0.0f);
+  forge::MatchLoudness(silence, forge::ShortTermLoudnessDb(silence), -10, 0.9);
+  EXPECT_EQ(PeakOf(silence.samples), 0.0);
+}
+
+// ---------------------------------------------------------------- effects
+
+TEST(SoundForge, EveryFileIsAnUnclippedMonoWaveAtTheCommonLoudness) {
+  ScratchDir dir("sounds");
+  const forge::ForgeResult result = forge::ForgeSounds(dir.str());
+  EXPECT_TRUE(result.ok());
+  EXPECT_EQ(result.written, 41);
+  std::set<forge::Bytes> distinct;
+  for (const forge::SoundAsset& asset : forge::SoundAssets()) {
+    SCOPED_TRACE(asset.path);
+    const forge::Bytes bytes = forge::ReadFile(forge::OutputPath(dir.str(), asset.path));
+    ASSERT_GE(bytes.size(), 44u);
+    EXPECT_EQ(std::memcmp(bytes.data(), "RIFF", 4), 0);
+    EXPECT_EQ(std::memcmp(bytes.data() + 8, "WAVEfmt ", 8), 0);
+    EXPECT_EQ(Le(bytes, 20, 2), 1u);      // PCM
+    EXPECT_EQ(Le(bytes, 22, 2), 1u);      // mono
+    EXPECT_EQ(Le(bytes, 24, 4), 44100u);  // rate
+    EXPECT_EQ(Le(bytes, 34, 2), 16u);     // bits
+    EXPECT_EQ(Le(bytes, 4, 4), bytes.size() - 8);
+    const std::uint32_t dataBytes = Le(bytes, 40, 4);
+    ASSERT_EQ(dataBytes, bytes.size() - 44);
+    const double seconds = dataBytes / 2 / 44100.0;
+    EXPECT_GE(seconds, 0.05);
+    EXPECT_LE(seconds, 2.5);
+
+    forge::PcmClip clip;
+    for (std::size_t at = 44; at < bytes.size(); at += 2)
+      clip.samples.push_back(static_cast<std::int16_t>(Le(bytes, at, 2)) / 32768.0f);
+    const double peak = PeakOf(clip.samples);
+    EXPECT_GT(peak, 0.1);                                 // not silent
+    EXPECT_LE(peak, forge::sfx::kPeakCeiling + 0.0001);  // headroom, so never clipped
+    const double loudness = forge::ShortTermLoudnessDb(clip);
+    EXPECT_LE(loudness, forge::sfx::kTargetLoudnessDb + 0.5);
+    EXPECT_GE(loudness, forge::sfx::kTargetLoudnessDb - 8);
+    // Faded in and out: no click at either end.
+    EXPECT_LT(std::fabs(clip.samples.front()), 0.006);
+    EXPECT_LT(std::fabs(clip.samples.back()), 0.006);
+    EXPECT_TRUE(distinct.insert(bytes).second);   // every file sounds different
+    EXPECT_EQ(bytes, forge::RenderSound(asset));  // and the same on every run
+  }
+}
+
+TEST(SoundForge, SoundsRequestedOnASchedulePlayOutBeforeTheNextRequest) {
+  // A request restarts a sound that still plays, cutting it off mid-wave.
+  const struct {
+    const char* path;
+    int framesBetweenRequests;
+  } cases[] = {{"dat/se/rail.wav", 10}, {"dat/se/balloon.wav", 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const forge::SoundAsset* asset = forge::FindSound(c.path);
+    ASSERT_NE(asset, nullptr);
+    const forge::Bytes bytes = forge::RenderSound(*asset);
+    ASSERT_GT(bytes.size(), 44u);
+    EXPECT_LE((bytes.size() - 44) / 2, static_cast<std::size_t>(44100 * c.framesBetweenRequests / 60));
+  }
+}
+
+// ---------------------------------------------------------------- score compiler
+
+namespace {
+
+struct Played {
+  int start, end, key, channel, velocity;
+  bool operator==(const Played& o) const {
+    return start == o.start && end == o.end && key == o.key && channel == o.channel && velocity == o.velocity;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Played& p) {
+  return out << "{" << p.start << "," << p.end << "," << p.key << ",ch" << p.channel << ",v" << p.velocity << "}";
+}
+
+// The notes of a score in the order they start (then by key).
+std::vector<Played> NotesOf(const forge::music::Score& score) {
+  using forge::music::ScoreEvent;
+  std::vector<Played> notes;
+  for (const ScoreEvent& e : score.events) {
+    if (e.kind == ScoreEvent::NoteOn) notes.push_back({e.tick, -1, e.a, e.channel, e.b});
+    if (e.kind == ScoreEvent::NoteOff)
+      for (Played& p : notes)
+        if (p.end < 0 && p.key == e.a && p.channel == e.channel) {
+          p.end = e.tick;
+          break;
+        }
+  }
+  std::stable_sort(notes.begin(), notes.end(),
+                   [](const Played& a, const Played& b) { return a.start != b.start ? a.start < b.start : a.key < b.key; });
+  return notes;
+}
+
+// One bar of 4/4 around a part line.
+std::string OneBar(const std::string& part) {
+  return "tempo 120\nmeter 4/4\nbars 1\npart x ch=1 prog=0\nx: " + part + "\n";
+}
+
+}  // namespace
+
+TEST(ScoreCompiler, NotesLengthsAndMarks) {
+  const int q = forge::music::kTicksPerQuarter;
+  struct Case {
+    const char* part;
+    std::vector<Played> notes;
+  };
+  // Gate q8 keeps lengths whole unless a case says otherwise.
+  const Case cases[] = {
+      {"q8 c4 d8. e16 f2", {{0, q, 60, 0, 100}, {q, q + 72, 62, 0, 100}, {q + 72, 2 * q, 64, 0, 100}, {2 * q, 4 * q, 65, 0, 100}}},
+      {"q8 o5 c+2 < b-2", {{0, 2 * q, 73, 0, 100}, {2 * q, 4 * q, 70, 0, 100}}},
+      {"q8 l8 c c c c r2", {{0, 48, 60, 0, 100}, {48, 96, 60, 0, 100}, {96, 144, 60, 0, 100}, {144, 192, 60, 0, 100}}},
+      {"q4 v64 c2 c2", {{0, q, 60, 0, 64}, {2 * q, 3 * q, 60, 0, 64}}},               // half gate
+      {"q4 c2& c4 d4", {{0, 2 * q + q / 2, 60, 0, 100}, {3 * q, 3 * q + q / 2, 62, 0, 100}}},  // tie joins
+      {"q8 c2^4^8 r8", {{0, 3 * q + 48, 60, 0, 100}}},
+      {"q8 l12 c d e r4 r2", {{0, 32, 60, 0, 100}, {32, 64, 62, 0, 100}, {64, 96, 64, 0, 100}}},  // triplets
+      {"q8 'c e g'1", {{0, 4 * q, 60, 0, 100}, {0, 4 * q, 64, 0, 100}, {0, 4 * q, 67, 0, 100}}},
+      {"q8 '<c > c'2 c2", {{0, 2 * q, 48, 0, 100}, {0, 2 * q, 60, 0, 100}, {2 * q, 4 * q, 60, 0, 100}}},  // octave marks stay inside
+      {"q8 k2 c2 k-1 c2", {{0, 2 * q, 62, 0, 100}, {2 * q, 4 * q, 59, 0, 100}}},
+      {"q8 'K C'4 S4 H4 O4", {{0, q, 36, 0, 100}, {0, q, 49, 0, 100}, {q, 2 * q, 38, 0, 100}, {2 * q, 3 * q, 42, 0, 100}, {3 * q, 4 * q, 46, 0, 100}}},
+      {"q8 l8 [c | d]3 r4.", {{0, 48, 60, 0, 100}, {48, 96, 62, 0, 100}, {96, 144, 60, 0, 100}, {144, 192, 62, 0, 100}, {192, 240, 60, 0, 100}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    forge::music::Score score;
+    std::string error;
+    ASSERT_TRUE(forge::music::CompileScore(OneBar(c.part), &score, &error)) << error;
+    EXPECT_EQ(NotesOf(score), c.notes);
+  }
+}
+
+TEST(ScoreCompiler, MacrosPartsAndSettings) {
+  const std::string text =
+      "; two parts sharing a motif\n"
+      "tempo 90\nmeter 3/4\nbars 2\nreverb 0.5 0.7\n"
+      "$motif = c8 d8 e4\n"
+      "part lead ch=2 prog=73 vol=90 pan=40 rev=60 cho=10\n"
+      "part drums ch=10\n"
+      "lead: q8 $motif r4 /\n"
+      "lead: $motif r4\n"
+      "drums: q8 [K4 H4 H4]2\n";
+  forge::music::Score score;
+  std::string error;
+  ASSERT_TRUE(forge::music::CompileScore(text, &score, &error)) << error;
+  EXPECT_EQ(score.tempo, 90);
+  EXPECT_EQ(score.TicksPerBar(), 3 * forge::music::kTicksPerQuarter);
+  EXPECT_NEAR(score.LoopSeconds(), 4.0, 1e-9);
+  EXPECT_EQ(score.reverbRoom, 0.5);
+  const std::vector<Played> notes = NotesOf(score);
+  ASSERT_EQ(notes.size(), 12u);
+  EXPECT_EQ(notes[0], (Played{0, 96, 36, 9, 100}));  // drums on channel 10 (index 9)
+  EXPECT_EQ(notes[1], (Played{0, 48, 60, 1, 100}));
+  EXPECT_EQ(notes.back(), (Played{480, 576, 42, 9, 100}));
+
+  // Settings come first, at tick 0, on the part's channel.
+  using forge::music::ScoreEvent;
+  std::vector<std::pair<int, int>> setups;
+  for (const ScoreEvent& e : score.events)
+    if (e.kind == ScoreEvent::Setup) setups.push_back({e.a, e.b});
+  const std::vector<std::pair<int, int>> expected = {
+      {ScoreEvent::kProgram, 73}, {7, 90}, {10, 40}, {91, 60}, {93, 10}};
+  EXPECT_EQ(setups, expected);
+  EXPECT_EQ(score.events.front().kind, ScoreEvent::Setup);
+}
+
+TEST(ScoreCompiler, ReleasesComeBeforeNotesOfTheSameTick) {
+  forge::music::Score score;
+  std::string error;
+  ASSERT_TRUE(forge::music::CompileScore(OneBar("q8 c2 c2"), &score, &error)) << error;
+  using forge::music::ScoreEvent;
+  std::vector<ScoreEvent::Kind> atHalf;
+  for (const ScoreEvent& e : score.events)
+    if (e.tick == 2 * forge::music::kTicksPerQuarter) atHalf.push_back(e.kind);
+  EXPECT_EQ(atHalf, (std::vector<ScoreEvent::Kind>{ScoreEvent::NoteOff, ScoreEvent::NoteOn}));
+}
+
+TEST(ScoreCompiler, MistakesAreReportedWithTheirLine) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"bars 1\npart x ch=1\nx: c4 c4 c4\n", "line 2: part x is 0 bars 3 beats"},
+      {"bars 2\npart x ch=1\nx: c4 c4 c4 /\nx: c4 c1\n", "line 3: part x: bar line at 0 bars 3 beats"},
+      {"bars 1\npart x ch=1\nx: c4 c4 c4 j4\n", "unknown command 'j'"},
+      {"bars 1\npart x ch=1\nx: [c4 c4 c4 c4\n", "'[' without ']'"},
+      {"bars 1\npart x ch=1\nx: c4 c4 c4 c4]\n", "']' without '['"},
+      {"bars 1\npart x ch=1\nx: c5 c5 c5 c5 c5\n", "no such note length: 5"},
+      {"bars 1\npart x ch=1\nx: o9 b1\n", "note out of range"},
+      {"bars 1\npart x ch=1\ny: c1\n", "line 3: part y is not declared"},
+      {"bars 1\npart x ch=1\nx: $nothing c1\n", "unknown macro $nothing"},
+      {"bars 1\n$a = $a\npart x ch=1\nx: $a c1\n", "macros nest too deep"},
+      {"part x ch=1\nx: c1\n", "needs a bars line"},
+      {"bars 1\npart x prog=3\n", "ch= must come first"},
+      {"bars 1\npart x ch=17\n", "channel must be 1 to 16"},
+      {"bars 1\ntempo 5\n", "tempo must be"},
+      {"bars 1\npart x ch=1\nx: c2 'c e g\n", "chord without its closing quote"},
+      {"bars 1\npart x ch=1\nx: 'c e4 g'2 c2\n", "'4' cannot stand in a chord"},
+      {"bars 1\npart x ch=1\nx: c4 & r4 c2\n", "'&' must follow a note"},
+      {"bars 1\nbogus line\n", "unknown line: bogus"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    forge::music::Score score;
+    std::string error;
+    EXPECT_FALSE(forge::music::CompileScore(c.text, &score, &error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_TRUE(score.events.empty());
+  }
+}
+
+// ---------------------------------------------------------------- rendering
+
+namespace {
+
+// Two bars of a held organ chord under a plucked line, with reverb: the
+// chord sounds through the loop's end, so a seam would show. At 105 beats a
+// minute the loop spans whole synthesiser blocks (201600 frames).
+const char kSeamScore[] =
+    "tempo 105\nmeter 4/4\nbars 2\nreverb 0.6 0.9\n"
+    "part organ ch=1 prog=19 rev=100\n"
+    "part harp ch=2 prog=46 rev=100\n"
+    "organ: q8 'c e g'1 'd f a'1\n"
+    "harp: q8 l8 [o5 c e g > c < g e c < g]2\n";
+
+}  // namespace
+
+TEST(MusicRender, TheLoopCarriesItsOwnTailsAcrossTheSeam) {
+  forge::music::Score score;
+  std::string error;
+  ASSERT_TRUE(forge::music::CompileScore(kSeamScore, &score, &error)) << error;
+  forge::PcmClip clip;
+  ASSERT_TRUE(forge::music::RenderScore(score, forge::music::kSoundfontPath, &clip, &error)) << error;
+  ASSERT_EQ(clip.channels, 2);
+  EXPECT_EQ(clip.Frames(), 201600);
+
+  // Played end to start, the seam steps no further than the wave does just
+  // before it; a clip that opened on silence or on another moment would jump.
+  const std::vector<float>& s = clip.samples;
+  const std::size_t frames = static_cast<std::size_t>(clip.Frames());
+  for (std::size_t c = 0; c < 2; ++c) {
+    double before = 0;
+    for (std::size_t f = frames - 64; f < frames; ++f)
+      before = std::max(before, static_cast<double>(std::fabs(s[f * 2 + c] - s[(f - 1) * 2 + c])));
+    EXPECT_LE(std::fabs(s[c] - s[(frames - 1) * 2 + c]), 2 * before) << "channel " << c;
+  }
+  // And it opens in the middle of the held chord, as loud as it goes on.
+  double opening = 0, whole = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) (i < 128 ? opening : whole) += s[i] * s[i];
+  EXPECT_GT(opening / 128, 0.1 * whole / static_cast<double>(s.size()));
+}
+
+TEST(MusicRender, AnEncodedScoreDecodesToItsLoopUnclippedAndRepeatsByteForByte) {
+  std::string error;
+  const forge::Bytes first = forge::EncodeScore(kSeamScore, "seam", &error);
+  ASSERT_FALSE(first.empty()) << error;
+  EXPECT_EQ(forge::EncodeScore(kSeamScore, "seam", &error), first);
+  const Decoded decoded = DecodeOgg(first);
+  ASSERT_TRUE(decoded.ok);
+  EXPECT_EQ(decoded.channels, 2);
+  EXPECT_EQ(decoded.rate, 44100);
+  EXPECT_EQ(decoded.Frames(), 201600);
+  EXPECT_LT(PeakOf(decoded.samples), 1.0);
+  EXPECT_GT(PeakOf(decoded.samples), 0.3);
+}
+
+TEST(MusicRender, MissingSoundfontScoreOrBlockGridIsAClearFailure) {
+  forge::music::Score score;
+  std::string error;
+  ASSERT_TRUE(forge::music::CompileScore(kSeamScore, &score, &error)) << error;
+  forge::PcmClip clip;
+  EXPECT_FALSE(forge::music::RenderScore(score, "/nonexistent/none.sf2", &clip, &error));
+  EXPECT_NE(error.find("/nonexistent/none.sf2"), std::string::npos) << error;
+
+  // One bar at 120 is 88200 frames: passes would fall off the block grid.
+  ASSERT_TRUE(forge::music::CompileScore(OneBar("c1"), &score, &error)) << error;
+  EXPECT_FALSE(forge::music::RenderScore(score, forge::music::kSoundfontPath, &clip, &error));
+  EXPECT_NE(error.find("88200 frames"), std::string::npos) << error;
+
+  ScratchDir empty("scores");
+  error.clear();
+  EXPECT_TRUE(forge::RenderMusic(forge::MusicAssets()[0], empty.str(), &error).empty());
+  EXPECT_NE(error.find("ttl_0.mml"), std::string::npos) << error;
+
+  error.clear();
+  EXPECT_TRUE(forge::EncodeScore("bars 1\npart x ch=1\nx: c2\n", "short", &error).empty());
+  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+}
+
+// ---------------------------------------------------------------- the tracks
+
+TEST(MusicTracks, EveryScoreLoopsForOneToTwoMinutesInWholeBarsAndBlocks) {
+  for (const forge::MusicAsset& track : forge::MusicAssets()) {
+    SCOPED_TRACE(track.path);
+    const std::string text =
+        ReadText(forge::DefaultScoreDir() + "/" + track.name + "_" + std::to_string(track.number) + ".mml");
+    forge::music::Score score;
+    std::string error;
+    ASSERT_TRUE(forge::music::CompileScore(text, &score, &error)) << error;
+    EXPECT_GE(score.LoopSeconds(), 60);
+    EXPECT_LE(score.LoopSeconds(), 120);
+    EXPECT_EQ(forge::music::LoopFrames(score) % forge::music::kSynthBlockFrames, 0);
+  }
+}
+
+TEST(MusicTracks, ForgedTracksDecodeToTheirScoresLengthUnclipped) {
+  int checked = 0;
+  for (const forge::MusicAsset& track : forge::MusicAssets()) {
+    SCOPED_TRACE(track.path);
+    const std::string path = forge::OutputPath(VERMINA2_RUN_DIR "/dat", track.path);
+    if (!fs::exists(path)) continue;
+    forge::music::Score score;
+    std::string error;
+    ASSERT_TRUE(forge::music::CompileScore(
+        ReadText(forge::DefaultScoreDir() + "/" + track.name + "_" + std::to_string(track.number) + ".mml"), &score,
+        &error))
+        << error;
+    const Decoded decoded = DecodeOgg(forge::ReadFile(path));
+    ASSERT_TRUE(decoded.ok);
+    EXPECT_EQ(decoded.channels, 2);
+    EXPECT_EQ(decoded.rate, 44100);
+    EXPECT_EQ(decoded.Frames(), forge::music::LoopFrames(score));
+    EXPECT_LT(PeakOf(decoded.samples), 1.0);
+    ++checked;
+  }
+  if (checked == 0) GTEST_SKIP() << "no forged tracks in " VERMINA2_RUN_DIR;
+}
