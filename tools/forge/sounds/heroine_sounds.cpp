@@ -25,7 +25,7 @@ void AddStruckMetal(std::vector<Layer>& layers, double start, double note, doubl
   for (int i = 0; i < 6; ++i)
     layers.push_back(Layer(Wave::Sine, start, length)
                          .Pitch(note + ratioNotes[i])
-                         .Envelope(0.0005, decays[i] * length / 0.6, 0.02)
+                         .Envelope(0.0005, decays[i] * length / 0.8, 0.02)
                          .Gain(gain * gains[i]));
 }
 
@@ -103,7 +103,7 @@ PcmClip HookClankSound(const SoundAsset&) {
           .Filtered(F::HighPass, 2000, 2000).Gain(0.8).Seed(91),
       Layer(Wave::Sine, 0, 0.1).Pitch(40).Glide(-10).Envelope(0.001, 0.03, 0.02).Gain(0.6),
   };
-  AddStruckMetal(layers, 0, 68, 0.6, 0.5);
+  AddStruckMetal(layers, 0, 68, 0.45, 0.5);
   return Finish(Mix(layers));
 }
 

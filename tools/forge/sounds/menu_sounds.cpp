@@ -55,13 +55,14 @@ PcmClip WinFanfare(const SoundAsset&) {
     double start, length, note;
   } line[] = {{0.0, 0.12, 72}, {0.13, 0.12, 76}, {0.26, 0.12, 79},
               {0.4, 0.35, 84}, {0.78, 0.14, 79}, {0.94, 1.4, 84}};
-  for (const auto& n : line) AddBrass(layers, n.start, n.length, n.note, 0.35, 1.2);
-  for (double note : {76.0, 79.0}) AddBrass(layers, 0.94, 1.4, note, 0.18, 1.0);
+  // The opening calls must ring as bold as the final chord.
+  for (const auto& n : line) AddBrass(layers, n.start, n.length, n.note, 0.5, 1.2);
+  for (double note : {76.0, 79.0}) AddBrass(layers, 0.94, 1.4, note, 0.14, 1.0);
   layers.back().Vibrato(0.12, 5.5);
-  layers.push_back(Layer(Wave::Triangle, 0.94, 1.3).Pitch(48).Envelope(0.01, 0.7, 0.3).Gain(0.5));
-  layers.push_back(Layer(Wave::Sine, 0.94, 0.7).Pitch(36).Glide(-3).Envelope(0.002, 0.2, 0.2).Gain(0.6));
+  layers.push_back(Layer(Wave::Triangle, 0.94, 1.3).Pitch(48).Envelope(0.01, 0.7, 0.3).Gain(0.3));
+  layers.push_back(Layer(Wave::Sine, 0.94, 0.7).Pitch(36).Glide(-3).Envelope(0.002, 0.2, 0.2).Gain(0.35));
   layers.push_back(Layer(Wave::Noise, 0.94, 1.3).Envelope(0.002, 0.4, 0.3)
-                       .Filtered(F::HighPass, 5000, 5000).Gain(0.2).Seed(301));
+                       .Filtered(F::HighPass, 5000, 5000).Gain(0.12).Seed(301));
   return Finish(Mix(layers));
 }
 
