@@ -182,6 +182,50 @@ TEST(AudioSynth, LoudnessMatchingEvensLevelsButNeverPassesTheCeiling) {
   EXPECT_EQ(PeakOf(silence.samples), 0.0);
 }
 
+TEST(AudioSynth, PeakLimitingTurnsDownOnlyAroundThePeakAndWithoutASnap) {
+  // A steady tone with a burst twice as loud in its middle.
+  forge::PcmClip clip = Tone(220, 1.0, 0.3);
+  const std::vector<float> original = clip.samples;
+  for (std::size_t i = 22050; i < 22500; ++i) clip.samples[i] *= 4;
+  forge::LimitPeaks(clip, 0.8);
+  EXPECT_LE(PeakOf(clip.samples), 0.8 + 1e-6);
+  // Well before and well after the burst the tone is untouched.
+  for (std::size_t i : {std::size_t{1000}, std::size_t{19000}, std::size_t{40000}, std::size_t{44000}})
+    EXPECT_NEAR(clip.samples[i], original[i], 1e-4) << i;
+  // The gain glides down and back: it never changes by much from one sample
+  // to the next (measured where the input is loud enough to tell).
+  std::vector<float> input = original;
+  for (std::size_t i = 22050; i < 22500; ++i) input[i] *= 4;
+  double previousGain = 1, largestChange = 0;
+  std::size_t previous = 0;
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    if (std::fabs(input[i]) < 0.1) continue;
+    const double gain = clip.samples[i] / input[i];
+    largestChange = std::max(largestChange, std::fabs(gain - previousGain) / static_cast<double>(i - previous));
+    previousGain = gain;
+    previous = i;
+  }
+  EXPECT_LT(largestChange, 0.01);
+  EXPECT_LT(previousGain, 1.0001);
+}
+
+TEST(AudioSynth, LoopLimitingTurnsTheStartDownWithTheEnd) {
+  // A burst in the last moments of a loop: played round, the start follows
+  // it, so it must come out of the same gain the end went into.
+  forge::PcmClip clip = Tone(441, 1.0, 0.3);
+  const std::size_t n = clip.samples.size();
+  for (std::size_t i = n - 300; i < n; ++i) clip.samples[i] *= 4;
+  const std::vector<float> input = clip.samples;
+  forge::LimitPeaks(clip, 0.8, true);
+  EXPECT_LE(PeakOf(clip.samples), 0.8 + 1e-6);
+  auto gainNear = [&](std::size_t from, int step) {
+    for (std::size_t i = from;; i += static_cast<std::size_t>(step))
+      if (std::fabs(input[i]) > 0.2) return clip.samples[i] / input[i];
+  };
+  EXPECT_NEAR(gainNear(0, 1), gainNear(n - 1, -1), 0.02);
+  EXPECT_LT(gainNear(0, 1), 0.9);
+}
+
 // ---------------------------------------------------------------- effects
 
 TEST(SoundForge, EveryFileIsAnUnclippedMonoWaveAtTheCommonLoudness) {

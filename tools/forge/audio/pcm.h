@@ -32,4 +32,11 @@ double AverageLoudnessDb(const PcmClip& clip);
 // far that its peak passes CEILING. Returns the gain applied.
 double MatchLoudness(PcmClip& clip, double measuredDb, double targetDb, double ceiling);
 
+// Turns CLIP down around every peak above CEILING, smoothly: the gain starts
+// falling 2 ms before the peak and recovers over about 0.1 s, so the rare
+// loud coincidence of a dense mix no longer holds the whole track down.
+// A LOOPING clip is limited as if it went round, so its end and start are
+// turned down alike and the seam stays whole.
+void LimitPeaks(PcmClip& clip, double ceiling, bool looping = false);
+
 }  // namespace forge
