@@ -6,6 +6,22 @@
 #include "shell/sound_effects.h"
 #include "stage/block_kinds_internal.h"
 
+// The first 30 frames of a block the heroine stands on: still on frame 0,
+// then sinking slowly, drifting by DRIFT sideways. False once they are over.
+static bool SinkUnderWeight(Block& b, int t, double drift) {
+    if (t == 0) {
+        b.vx = 0;
+        b.vy = 0;
+        return true;
+    }
+    if (t <= 29) {
+        b.vy = 0.2;
+        b.vx = drift;
+        return true;
+    }
+    return false;
+}
+
 // Sinks for 29 frames under the heroine's weight, launches on frame 30
 // (kind 19 straight up, kind 28 up and to the right), falls, and is back
 // home at frame 600.
@@ -13,13 +29,8 @@ template <int Kind>
 void Spring(int column, int row) {
     Block& b = CellAt(column, row);
     const int t = b.counter;
-    if (t == 0) {
-        b.vx = 0;
-        b.vy = 0;
-    } else if (t <= 29) {
-        b.vy = 0.2;
-        b.vx = Kind == 19 ? 0 : -0.2;
-    } else if (t == 30) {
+    if (SinkUnderWeight(b, t, Kind == 19 ? 0 : -0.2)) return;
+    if (t == 30) {
         if (Kind == 19) {
             RequestSound(Se::Spring);
             b.vy = -20;
@@ -40,13 +51,8 @@ template void Spring<28>(int, int);
 void CrumblingFloor(int column, int row) {
     Block& b = CellAt(column, row);
     const int t = b.counter;
-    if (t == 0) {
-        b.vx = 0;
-        b.vy = 0;
-    } else if (t <= 29) {
-        b.vy = 0.2;
-        b.vx = 0;
-    } else if (t <= 89) {
+    if (SinkUnderWeight(b, t, 0)) return;
+    if (t <= 89) {
         b.vx = 2 * std::sin((t % 5) * 2 * kPi / 5);
     } else if (t <= 599) {
         b.vy += 0.2;
