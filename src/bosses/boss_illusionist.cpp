@@ -14,6 +14,23 @@ namespace {
 
 enum Stage6Action { kSwoopA = 0, kSwoopB = 1, kOrbit = 2, kFormation = 3 };
 
+// The boss and her four look-alikes circle together on a radius of 120:
+// one step moves ANGLE on by a whole turn over PERIOD frames, and the period
+// shortens towards 40 so the circling quickens.
+void CircleStep(double& angle, double& period, double& vx, double& vy) {
+    const double next = angle + kTwoPi / period;
+    vx = 120 * (std::cos(next) - std::cos(angle));
+    vy = 120 * (std::sin(next) - std::sin(angle));
+    angle = next;
+    if (period > 40) period -= 0.12;
+}
+
+// Sets off over 60 frames to the formation's place STATION (0..4) on the row.
+void HeadForStation(int station, double x, double y, double& vx, double& vy) {
+    vx = (160 * station + 360 - x) / 60;
+    vy = (280 - y) / 60;
+}
+
 void Swoop(Boss& b, int t) {
     b.spriteSet = 0;
     if (t == 0) {
@@ -76,19 +93,9 @@ void Formation(Boss& b, int t) {
             b.vx = b.vy = 0;
             b.work2 = 60;
         }
-        if (t > 300) {
-            // Circling with radius 120, faster and faster.
-            const double a = b.work1 + kTwoPi / b.work2;
-            b.vx = 120 * (std::cos(a) - std::cos(b.work1));
-            b.vy = 120 * (std::sin(a) - std::sin(b.work1));
-            b.work1 = a;
-            if (b.work2 > 40) b.work2 -= 0.12;
-        }
+        if (t > 300) CircleStep(b.work1, b.work2, b.vx, b.vy);
     }
-    if (t == 600) {
-        b.vx = (160 * b.station + 360 - b.x) / 60;
-        b.vy = (280 - b.y) / 60;
-    }
+    if (t == 600) HeadForStation(b.station, b.x, b.y, b.vx, b.vy);
     if (t >= 660 && t < 720) {
         if (t == 660) {
             b.vulnerable = 1;
@@ -155,18 +162,8 @@ void StepUfo(BossShot& s) {
         s.period = 60;
         RequestSound(Se::GlimRot);
     }
-    if (a >= 180 && a < 480) {
-        // They circle together with the boss.
-        const double b = s.angle + kTwoPi / s.period;
-        s.vx = 120 * (std::cos(b) - std::cos(s.angle));
-        s.vy = 120 * (std::sin(b) - std::sin(s.angle));
-        s.angle = b;
-        if (s.period > 40) s.period -= 0.12;
-    }
-    if (a == 480) {
-        s.vx = (160 * s.kind + 360 - s.x) / 60;
-        s.vy = (280 - s.y) / 60;
-    }
+    if (a >= 180 && a < 480) CircleStep(s.angle, s.period, s.vx, s.vy);
+    if (a == 480) HeadForStation(s.kind, s.x, s.y, s.vx, s.vy);
     if (a == 540) s.vx = s.vy = 0;
     if (a >= 600 && a < 780) {
         // Touching a look-alike with the anchor sets them all off, once.
