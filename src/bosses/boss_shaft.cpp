@@ -9,22 +9,28 @@ namespace {
 
 enum Stage4Action { kOrbAction = 0, kMineAction = 1 };
 
-// Before: she dives a little faster than the heroine falls (and shows it).
-int DiveSprite(double vy, double heroineVy) { return vy > heroineVy ? 5 : 0; }
+// Dives over 60 frames to TARGET_X, 200 px below the falling heroine (HVY is
+// her fall speed), showing the dive when she falls faster than the heroine.
+void DiveBelowHeroine(Boss& b, double targetX, double hvy) {
+    b.vy = (ThePlayer.y + 200 - b.y) / 60 + hvy;
+    b.vx = (targetX - b.x) / 60;
+    b.spriteSet = b.vy > hvy ? 5 : 0;
+}
+
+// Falls level with the heroine, at rest in her view.
+void KeepPace(Boss& b, double hvy) {
+    b.spriteSet = 0;
+    b.vy = hvy;
+    b.vx = 0;
+}
 
 void OrbAction(Boss& b, int t) {
     const double hvy = ThePlayer.vy;
     if (t < 20) b.vy = hvy;
-    if (t == 20) {
-        b.vy = (ThePlayer.y + 200 - b.y) / 60 + hvy;
-        b.vx = (500 - b.x) / 60;
-        b.spriteSet = DiveSprite(b.vy, hvy);
-    }
+    if (t == 20) DiveBelowHeroine(b, 500, hvy);
     if (t == 80) {
-        b.spriteSet = 0;
-        b.vy = hvy;
+        KeepPace(b, hvy);
         b.facing = 0;
-        b.vx = 0;
     }
     if (t >= 100 && t < 240) {
         b.vy = hvy;
@@ -35,16 +41,8 @@ void OrbAction(Boss& b, int t) {
 
 void MineAction(Boss& b, int t) {
     const double hvy = ThePlayer.vy;
-    if (t == 0) {
-        b.vy = (ThePlayer.y + 200 - b.y) / 60 + hvy;
-        b.vx = (400 - b.x) / 60;
-        b.spriteSet = DiveSprite(b.vy, hvy);
-    }
-    if (t == 60) {
-        b.spriteSet = 0;
-        b.vy = hvy;
-        b.vx = 0;
-    }
+    if (t == 0) DiveBelowHeroine(b, 400, hvy);
+    if (t == 60) KeepPace(b, hvy);
     if (t == 80) {
         b.spriteSet = 0;
         b.vy = (CameraY + 100 - b.y) / 60 + hvy;
