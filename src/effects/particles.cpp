@@ -7,6 +7,7 @@
 #include "effects/particle_rules.h"
 #include "input/geometry.h"
 #include "player/player.h"
+#include "shell/record_pool.h"
 
 Particle Particles[kParticleCount];
 EffectEmitter EffectEmitters[kEmitterCount];
@@ -14,46 +15,39 @@ int32_t ShakeRunning, ShakeCount, ShakeDuration, ShakeAmplitude;
 int32_t ShakeX, ShakeY;
 
 int AllocateParticle() {
-    for (int i = 0; i < kParticleCount; ++i) {
-        if (Particles[i].active == 0) return i;
-    }
-    return -1;
+    return FirstFreeSlot(Particles);
 }
 
 int AllocateEmitter() {
-    for (int i = 0; i < kEmitterCount; ++i) {
-        if (EffectEmitters[i].active == 0) return i;
-    }
-    return -1;
+    return FirstFreeSlot(EffectEmitters);
+}
+
+// The first free record of POOL, cleared and live: KIND at (X, Y).
+template <typename Record, std::size_t N>
+static Record* Claim(Record (&pool)[N], int kind, double x, double y) {
+    Record* r = FirstFreeRecord(pool);
+    if (r == nullptr) return nullptr;
+    std::memset(r, 0, sizeof *r);
+    r->active = 1;
+    r->kind = kind;
+    r->x = x;
+    r->y = y;
+    return r;
 }
 
 Particle* NewParticle(int kind, GraphicHandle image, int blend, int alpha, double scale, double x,
                       double y) {
-    const int i = AllocateParticle();
-    if (i < 0) return nullptr;
-    Particle& p = Particles[i];
-    std::memset(&p, 0, sizeof p);
-    p.active = 1;
-    p.kind = kind;
-    p.image = image;
-    p.blend = blend;
-    p.alpha = alpha;
-    p.scale = scale;
-    p.x = x;
-    p.y = y;
-    return &p;
+    Particle* p = Claim(Particles, kind, x, y);
+    if (p == nullptr) return nullptr;
+    p->image = image;
+    p->blend = blend;
+    p->alpha = alpha;
+    p->scale = scale;
+    return p;
 }
 
 EffectEmitter* NewEmitter(int kind, double x, double y) {
-    const int i = AllocateEmitter();
-    if (i < 0) return nullptr;
-    EffectEmitter& e = EffectEmitters[i];
-    std::memset(&e, 0, sizeof e);
-    e.active = 1;
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    return &e;
+    return Claim(EffectEmitters, kind, x, y);
 }
 
 void StartShake(int amplitude, int duration) {

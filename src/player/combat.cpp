@@ -7,6 +7,7 @@
 #include "player/anchor.h"
 #include "player/player.h"
 #include "player/player_draw.h"
+#include "shell/record_pool.h"
 #include "shell/sound_effects.h"
 
 PlayerAction ThePlayerAction;
@@ -62,13 +63,7 @@ void StartCloseAttack() {
 
     const double push = p.facingRight == 1 ? 8 : -8;
     for (int n = 0; n < 30; ++n) {
-        Spark* s = nullptr;
-        for (Spark& candidate : Sparks) {
-            if (candidate.active == 0) {
-                s = &candidate;
-                break;
-            }
-        }
+        Spark* s = FirstFreeRecord(Sparks);
         if (s == nullptr) break;  // every slot busy: no more sparks this time
         s->active = 1;
         s->age = 0;

@@ -8,6 +8,7 @@
 #include "enemies/enemies.h"
 #include "player/combat.h"
 #include "player/player.h"
+#include "shell/record_pool.h"
 #include "shell/scene.h"
 
 Item Items[kItemCount];
@@ -16,13 +17,7 @@ void SpawnItems(int enemyIndex) {
     if (enemyIndex < 0 || enemyIndex >= kFieldEnemyCount) return;
     const FieldEnemy& e = FieldEnemies[enemyIndex];
     for (int n = 0; n < 10; ++n) {
-        Item* item = nullptr;
-        for (Item& candidate : Items) {
-            if (candidate.active == 0) {
-                item = &candidate;
-                break;
-            }
-        }
+        Item* item = FirstFreeRecord(Items);
         if (item == nullptr) return;
         std::memset(item, 0, sizeof *item);
         item->active = 1;
