@@ -1,4 +1,5 @@
 #include "effects/effect_kinds.h"
+#include "shell/image_series.h"
 
 GraphicHandle CurtainImage;
 EffectImageSet EffectImages;
@@ -29,10 +30,7 @@ void LoadEffectImages() {
     im.titleWord1 = KitLoadImage("dat/img/eff/anchorl.dat");
     im.titleWord2 = KitLoadImage("dat/img/eff/start.dat");
     im.area = KitLoadImage("dat/img/eff/area.png");
-    im.cross[0] = KitLoadImage("dat/img/stage8/mb01.png");
-    im.cross[1] = KitLoadImage("dat/img/stage8/mb02.png");
-    im.cross[2] = KitLoadImage("dat/img/stage8/mb03.png");
-    im.cross[3] = KitLoadImage("dat/img/stage8/mb04.png");
+    LoadImageSeries("dat/img/stage8/mb%02d.png", 1, 4, im.cross);
     im.marker = KitLoadImage("dat/img/eff/target.dat");
 
     static const char* const kWinnerLetters[kResultLetterCount] = {

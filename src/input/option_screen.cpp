@@ -1,9 +1,8 @@
 #include "input/option_screen.h"
 
-#include <cstdio>
-
 #include "input/config.h"
 #include "input/pad.h"
+#include "shell/image_series.h"
 #include "shell/scene.h"
 #include "shell/sound_effects.h"
 #include "shell/title.h"
@@ -20,20 +19,10 @@ static const int kRowY[7] = {110, 180, 250, 400, 480, 560, 640};
 constexpr int kRowCount = 7;
 
 void LoadOptionImages() {
-    char path[64];
     OptionBackground = KitLoadImage("dat/img/option/ob.png");
-    for (int i = 0; i < 8; ++i) {
-        std::snprintf(path, sizeof path, "dat/img/option/ot%02d.png", i);
-        OptionRowLabels[i] = KitLoadImage(path);
-    }
-    for (int i = 0; i < 10; ++i) {
-        std::snprintf(path, sizeof path, "dat/img/option/normal/%d.png", i);
-        NormalDigits[i] = KitLoadImage(path);
-    }
-    for (int i = 1; i <= 5; ++i) {
-        std::snprintf(path, sizeof path, "dat/img/option/large/%d.png", i);
-        LargeDigits[i] = KitLoadImage(path);
-    }
+    LoadImageSeries("dat/img/option/ot%02d.png", 0, 8, OptionRowLabels);
+    LoadImageSeries("dat/img/option/normal/%d.png", 0, 10, NormalDigits);
+    LoadImageSeries("dat/img/option/large/%d.png", 1, 5, LargeDigits + 1);
 }
 
 // The five levels 1..5 of one volume row, the current one large.

@@ -7,6 +7,7 @@
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
+#include "shell/image_series.h"
 
 HeroineImages TheHeroineImages;
 GraphicHandle ChainDigitImages[10];
@@ -22,10 +23,8 @@ void LoadSheet(const char* path, int frames, int w, int h, GraphicHandle* out) {
 void LoadDigits(const char* folder, GraphicHandle* digits, GraphicHandle* label,
                 const char* labelName) {
     char path[96];
-    for (int d = 0; d < 10; ++d) {
-        std::snprintf(path, sizeof path, "dat/img/inter_face/%s/%d.png", folder, d);
-        digits[d] = KitLoadImage(path);
-    }
+    std::snprintf(path, sizeof path, "dat/img/inter_face/%s/%%d.png", folder);
+    LoadImageSeries(path, 0, 10, digits);
     std::snprintf(path, sizeof path, "dat/img/inter_face/%s/%s", folder, labelName);
     *label = KitLoadImage(path);
 }
@@ -62,9 +61,7 @@ void LoadPlayerImages() {
     im.spark = KitLoadImage("dat/img/char/hikari_eff.dat");
     im.hpFrame = KitLoadImage("dat/img/inter_face/hp/ch/chhp00.png");
     im.hpPoint = KitLoadImage("dat/img/inter_face/hp/ch/chhp01.png");
-    im.portraits[0] = KitLoadImage("dat/img/inter_face/ch_name/ms00.png");
-    im.portraits[1] = KitLoadImage("dat/img/inter_face/ch_name/ms01.png");
-    im.portraits[2] = KitLoadImage("dat/img/inter_face/ch_name/ms02.png");
+    LoadImageSeries("dat/img/inter_face/ch_name/ms%02d.png", 0, 3, im.portraits);
     im.namePlate = KitLoadImage("dat/img/inter_face/ch_name/mn.png");
     TimeLabelImage = KitLoadImage("dat/img/inter_face/time/t00.png");
     im.clockFront = KitLoadImage("dat/img/inter_face/time/t01.png");

@@ -7,6 +7,7 @@
 #include "effects/effect_kinds.h"
 #include "extras/endings.h"
 #include "input/pad.h"
+#include "shell/image_series.h"
 #include "shell/scene.h"
 #include "shell/title.h"
 
@@ -33,8 +34,7 @@ void LoadStoryImages() {
     }
     Panorama = KitLoadImage("dat/img/adv/sb01.png");
     TextFrame = KitLoadImage("dat/img/adv/sb00.png");
-    NamePlates[0] = KitLoadImage("dat/img/adv/sb02.png");
-    NamePlates[1] = KitLoadImage("dat/img/adv/sb03.png");
+    LoadImageSeries("dat/img/adv/sb%02d.png", 2, 2, NamePlates);
 }
 
 // ------------------------------------------------------------------ text
