@@ -39,19 +39,10 @@ void LoadGalleryImages() {
 }
 
 void ReadEndingsRecord() {
-    const FileHandle file = KitFileOpen(kEndingsRecordPath);
-    if (file == 0) {
-        std::printf("readError");
-        std::fflush(stdout);
-        return;
-    }
-    SkipLine(file);
     // Four flags and a fifth field that catches whatever follows.
-    for (int i = 0; i < 5; ++i) {
-        const int value = ReadShortField(file);
-        if (i < 4) EndingsSeen[i] = value;
-    }
-    KitFileClose(file);
+    int values[5];
+    if (!ReadShortFields(kEndingsRecordPath, values, 5)) return;
+    for (int i = 0; i < 4; ++i) EndingsSeen[i] = values[i];
 }
 
 void WriteEndingsRecord() {

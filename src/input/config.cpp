@@ -33,16 +33,8 @@ static int32_t CheckedPadBit(PadButton button, int value) {
 }
 
 void LoadConfig() {
-    const FileHandle file = KitFileOpen(kConfigPath);
-    if (file == 0) {
-        std::printf("readError");
-        std::fflush(stdout);
-        return;
-    }
-    SkipLine(file);
     int values[11];
-    for (int& v : values) v = ReadShortField(file);
-    KitFileClose(file);
+    if (!ReadShortFields(kConfigPath, values, 11)) return;
 
     static const PadButton kFileOrder[9] = {PadDown,   PadLeft,   PadRight, PadUp,  PadAttack,
                                             PadJump,   PadAnchor, PadStart, PadBomb};

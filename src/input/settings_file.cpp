@@ -5,12 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-void SkipLine(FileHandle file) {
+// Skips everything up to and including the first line feed.
+static void SkipLine(FileHandle file) {
     for (int c = KitFileGetChar(file); c >= 0 && c != '\n'; c = KitFileGetChar(file)) {
     }
 }
 
-int ReadShortField(FileHandle file) {
+static int ReadShortField(FileHandle file) {
     char buffer[4] = {0, 0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         const int c = KitFileGetChar(file);
@@ -18,6 +19,19 @@ int ReadShortField(FileHandle file) {
         buffer[i] = static_cast<char>(c);
     }
     return std::atoi(buffer);
+}
+
+bool ReadShortFields(const char* path, int* values, int count) {
+    const FileHandle file = KitFileOpen(path);
+    if (file == 0) {
+        std::printf("readError");
+        std::fflush(stdout);
+        return false;
+    }
+    SkipLine(file);
+    for (int i = 0; i < count; ++i) values[i] = ReadShortField(file);
+    KitFileClose(file);
+    return true;
 }
 
 bool SaveTextFile(const char* path, const std::string& text) {

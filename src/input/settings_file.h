@@ -6,12 +6,12 @@
 
 #include "platform/kit.h"
 
-// Skips everything up to and including the first line feed.
-void SkipLine(FileHandle file);
-// Reads one field of at most three characters; a comma or a line feed among
-// them ends it early. A three-character field leaves its separator unread,
-// which then reads as an empty next field. No digits read as 0.
-int ReadShortField(FileHandle file);
+// Reads COUNT short fields into VALUES after the file's header line. A field
+// has at most three characters; a comma or a line feed among them ends it
+// early. A three-character field leaves its separator unread, which then
+// reads as an empty next field. No digits read as 0. A file that cannot be
+// opened prints "readError", leaves VALUES as they were and returns false.
+bool ReadShortFields(const char* path, int* values, int count);
 // Writes `text` to a temporary file beside `path` and renames it over `path`,
 // so a crash or a full disk never leaves a torn file. Returns false (and
 // leaves the old file as it was) when anything fails.
