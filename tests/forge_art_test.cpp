@@ -4,33 +4,17 @@
 // show their bands.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
-#include <cstdint>
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "asset_table.h"
 #include "forge_files.h"
-#include "paint/image_codec.h"
-#include "test_support.h"
+#include "forge_pictures.h"
 
 namespace {
 
-// A forged picture as premultiplied pixels.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> pixels;
-
-  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  int Alpha(int x, int y) const { return At(x, y) >> 24; }
-  // What the pixel adds under additive blending: its brightest channel.
-  int Light(int x, int y) const {
-    const std::uint32_t p = At(x, y);
-    return std::max({(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff});
-  }
-};
+using Picture = ForgedPicture;
 
 const std::vector<std::string> kArtPrefixes = {
     "dat/img/eff/",        "dat/img/enemy/",      "dat/img/back/waku", "dat/img/inter_face/time/",
@@ -38,30 +22,9 @@ const std::vector<std::string> kArtPrefixes = {
 
 class ForgedArt : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 '" VERMINA2_FORGE_IMAGES "' '" + Dat() + "'";
-    for (const std::string& prefix : kArtPrefixes) command += " '" + prefix + "'";
-    command += " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-  }
+  void SetUp() override { ASSERT_TRUE(ForgePictures(tree_, kArtPrefixes)); }
 
-  std::string Dat() const { return tree_.path() + "/dat"; }
-
-  Picture Load(const std::string& path) const {
-    Picture picture;
-    cairo_surface_t* surface = forge::LoadPicture(forge::OutputPath(Dat(), path));
-    if (!surface) return picture;
-    cairo_surface_flush(surface);
-    picture.width = cairo_image_surface_get_width(surface);
-    picture.height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    for (int y = 0; y < picture.height; ++y)
-      for (int x = 0; x < picture.width; ++x)
-        picture.pixels.push_back(*reinterpret_cast<const std::uint32_t*>(data + y * stride + 4 * x));
-    cairo_surface_destroy(surface);
-    return picture;
-  }
+  Picture Load(const std::string& path) const { return LoadForgedPicture(tree_, path); }
 
   // The largest value of MEASURE on the one-pixel border of every frame.
   template <typename Measure>

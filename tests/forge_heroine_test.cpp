@@ -4,54 +4,25 @@
 // launch point, and the anchor head and chain link point along angle 0.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "asset_table.h"
-#include "forge_files.h"
-#include "paint/image_codec.h"
-#include "test_support.h"
+#include "forge_pictures.h"
 
 namespace {
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> pixels;  // premultiplied ARGB
-
-  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  int Alpha(int x, int y) const { return At(x, y) >> 24; }
-};
+using Picture = ForgedPicture;
 
 class ForgedHeroine : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" VERMINA2_FORGE_IMAGES "' '" + Dat() +
-                                "' dat/img/char/ dat/img/inter_face/ch_name/ > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(ForgePictures(tree_, {"dat/img/char/", "dat/img/inter_face/ch_name/"}));
   }
 
-  std::string Dat() const { return tree_.path() + "/dat"; }
-
-  Picture Load(const std::string& path) const {
-    Picture picture;
-    cairo_surface_t* surface = forge::LoadPicture(forge::OutputPath(Dat(), path));
-    if (!surface) return picture;
-    cairo_surface_flush(surface);
-    picture.width = cairo_image_surface_get_width(surface);
-    picture.height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    for (int y = 0; y < picture.height; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-      picture.pixels.insert(picture.pixels.end(), row, row + picture.width);
-    }
-    cairo_surface_destroy(surface);
-    return picture;
-  }
+  Picture Load(const std::string& path) const { return LoadForgedPicture(tree_, path); }
 
   TempRunTree tree_;
 };
