@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "asset_table.h"
 #include "audio/pcm.h"
 #include "audio/synth.h"
@@ -23,25 +21,11 @@
 #include "music/score_render.h"
 #include "sounds/sfx_layer.h"
 #include "sounds/sound_forge.h"
+#include "test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class ScratchDir {
- public:
-  explicit ScratchDir(const std::string& name)
-      : path_(fs::temp_directory_path() / ("vermina2-audio-" + name + "-" + std::to_string(getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~ScratchDir() { fs::remove_all(path_); }
-  std::string str() const { return path_.string(); }
-
- private:
-  fs::path path_;
-};
 
 std::uint32_t Le(const forge::Bytes& b, std::size_t at, int bytes) {
   std::uint32_t value = 0;
@@ -229,14 +213,14 @@ TEST(AudioSynth, LoopLimitingTurnsTheStartDownWithTheEnd) {
 // ---------------------------------------------------------------- effects
 
 TEST(SoundForge, EveryFileIsAnUnclippedMonoWaveAtTheCommonLoudness) {
-  ScratchDir dir("sounds");
-  const forge::ForgeResult result = forge::ForgeSounds(dir.str());
+  TempRunTree dir;
+  const forge::ForgeResult result = forge::ForgeSounds(dir.path());
   EXPECT_TRUE(result.ok());
   EXPECT_EQ(result.written, 41);
   std::set<forge::Bytes> distinct;
   for (const forge::SoundAsset& asset : forge::SoundAssets()) {
     SCOPED_TRACE(asset.path);
-    const forge::Bytes bytes = forge::ReadFile(forge::OutputPath(dir.str(), asset.path));
+    const forge::Bytes bytes = forge::ReadFile(forge::OutputPath(dir.path(), asset.path));
     ASSERT_GE(bytes.size(), 44u);
     EXPECT_EQ(std::memcmp(bytes.data(), "RIFF", 4), 0);
     EXPECT_EQ(std::memcmp(bytes.data() + 8, "WAVEfmt ", 8), 0);
@@ -501,9 +485,9 @@ TEST(MusicRender, MissingSoundfontScoreOrBlockGridIsAClearFailure) {
   EXPECT_FALSE(forge::music::RenderScore(score, forge::music::kSoundfontPath, &clip, &error));
   EXPECT_NE(error.find("88200 frames"), std::string::npos) << error;
 
-  ScratchDir empty("scores");
+  TempRunTree empty;
   error.clear();
-  EXPECT_TRUE(forge::RenderMusic(forge::MusicAssets()[0], empty.str(), &error).empty());
+  EXPECT_TRUE(forge::RenderMusic(forge::MusicAssets()[0], empty.path(), &error).empty());
   EXPECT_NE(error.find("ttl_0.mml"), std::string::npos) << error;
 
   error.clear();

@@ -14,30 +14,15 @@
 #include <vector>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include "asset_table.h"
 #include "forge_files.h"
 #include "paint/image_codec.h"
+#include "test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempDir {
- public:
-  explicit TempDir(const std::string& name)
-      : path_(fs::temp_directory_path() / ("vermina2-forge-" + name + "-" + std::to_string(getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  std::string str() const { return path_.string(); }
-
- private:
-  fs::path path_;
-};
 
 // Runs a forge program with ARGS after the output folder; returns its exit
 // code and leaves what it printed in OUTPUT.
@@ -176,16 +161,16 @@ TEST(ForgeFiles, OutputPathsLandUnderTheDatFolder) {
 }
 
 TEST(ForgeFiles, AtomicWriteMakesFoldersReplacesAndLeavesNoTemporary) {
-  TempDir dir("files");
-  const std::string path = dir.str() + "/a/b/c.bin";
+  TempRunTree dir;
+  const std::string path = dir.path() + "/a/b/c.bin";
   ASSERT_TRUE(forge::WriteFileAtomic(path, {1, 2, 3}));
   ASSERT_TRUE(forge::WriteFileAtomic(path, {4, 5}));
   EXPECT_EQ(forge::ReadFile(path), (forge::Bytes{4, 5}));
   int files = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(dir.str())) files += entry.is_regular_file();
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) files += entry.is_regular_file();
   EXPECT_EQ(files, 1);
   // A folder where the file should go cannot be replaced.
-  EXPECT_FALSE(forge::WriteFileAtomic(dir.str() + "/a", {1}));
+  EXPECT_FALSE(forge::WriteFileAtomic(dir.path() + "/a", {1}));
 }
 
 TEST(ForgeFiles, CommandLineTakesAFolderThenPrefixesAndTheExitCodeTellsFailure) {
@@ -233,14 +218,14 @@ TEST(ForgeFiles, CommandLineTakesAFolderThenPrefixesAndTheExitCodeTellsFailure) 
 // The image forge runs as its own program: the font libraries it loads keep
 // caches for the whole process, which a sanitised test binary would report.
 TEST(ForgeImages, EveryPictureIsWrittenAtItsTableSizeInItsFormatTheSameOnARerun) {
-  TempDir full("images"), part("images-part");
+  TempRunTree full, part;
   std::string output;
-  ASSERT_EQ(RunForge(VERMINA2_FORGE_IMAGES, full.str(), {}, &output), 0) << output;
+  ASSERT_EQ(RunForge(VERMINA2_FORGE_IMAGES, full.path(), {}, &output), 0) << output;
   EXPECT_NE(output.find(std::to_string(forge::ImageAssets().size()) + " pictures"), std::string::npos)
       << output;
   for (const forge::ImageAsset& asset : forge::ImageAssets()) {
     SCOPED_TRACE(asset.path);
-    const forge::Bytes bytes = forge::ReadFile(forge::OutputPath(full.str(), asset.path));
+    const forge::Bytes bytes = forge::ReadFile(forge::OutputPath(full.path(), asset.path));
     int width = 0, height = 0;
     ASSERT_TRUE(forge::ProbePictureSize(bytes, &width, &height));
     EXPECT_EQ(width, asset.Width());
@@ -258,14 +243,14 @@ TEST(ForgeImages, EveryPictureIsWrittenAtItsTableSizeInItsFormatTheSameOnARerun)
   const std::vector<std::string> only = {"dat/img/char/m07-0.dat", "dat/img/title/zl00.dat",
                                          "dat/img/back/waku.png", "dat/img/eff/light2.png",
                                          "dat/img/special/small/"};
-  ASSERT_EQ(RunForge(VERMINA2_FORGE_IMAGES, part.str(), only, &output), 0) << output;
+  ASSERT_EQ(RunForge(VERMINA2_FORGE_IMAGES, part.path(), only, &output), 0) << output;
   int written = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(part.str())) written += entry.is_regular_file();
+  for (const auto& entry : fs::recursive_directory_iterator(part.path())) written += entry.is_regular_file();
   EXPECT_EQ(written, 8);
   for (const forge::ImageAsset& asset : forge::ImageAssets()) {
     if (!forge::Selected(asset.path, only)) continue;
-    EXPECT_EQ(forge::ReadFile(forge::OutputPath(part.str(), asset.path)),
-              forge::ReadFile(forge::OutputPath(full.str(), asset.path)))
+    EXPECT_EQ(forge::ReadFile(forge::OutputPath(part.path(), asset.path)),
+              forge::ReadFile(forge::OutputPath(full.path(), asset.path)))
         << asset.path;
   }
 }
