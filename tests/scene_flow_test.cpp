@@ -28,6 +28,15 @@ void ToLogo(HeadlessGame& game) {
     ASSERT_EQ(SceneState, Scene::Logo);
 }
 
+// Skips the logo and takes the title's entry CURSOR with a press.
+void PickTitleEntry(HeadlessGame& game, int cursor) {
+    ToLogo(game);
+    game.Frame("attack");
+    game.Frame();
+    TitleCursor = cursor;
+    game.Frame("attack");
+}
+
 TEST(SceneFlow, StartUpReachesTheLogoThroughNewGame) {
     HeadlessGame game(-1, false, kConfig);
     std::vector<int> scenes;
@@ -58,11 +67,7 @@ TEST(SceneFlow, LogoLastsFiveHundredFrames) {
 
 TEST(SceneFlow, TitleStartGoesThroughTheOpeningToFieldPlay) {
     HeadlessGame game(-1, false, kConfig);
-    ToLogo(game);
-    game.Frame("attack");
-    game.Frame();
-    TitleCursor = 0;
-    game.Frame("attack");
+    PickTitleEntry(game, 0);
     EXPECT_EQ(SceneState, Scene::OpeningLoad);
     const int n = game.RunUntil([] { return SceneState == Scene::FieldPlay; }, 50);
     EXPECT_LT(n, 50);
@@ -132,11 +137,7 @@ TEST(SceneFlow, NextStageOrEnding) {
 
 TEST(SceneFlow, QuitPresentsSixtyFramesThenEnds) {
     HeadlessGame game(-1, false, kConfig);
-    ToLogo(game);
-    game.Frame("attack");
-    game.Frame();
-    TitleCursor = 3;
-    game.Frame("attack");
+    PickTitleEntry(game, 3);
     ASSERT_EQ(SceneState, Scene::Quit);
     int presented = 0;
     while (game.Frame() == 0 && presented < 100) ++presented;
