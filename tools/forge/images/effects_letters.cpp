@@ -103,28 +103,26 @@ void PaintBannerSweep(Canvas& canvas, const ImageAsset&) {
   SpeedLines(cr, w * 0.06 + width, w, h, Hex(0xffa040));
 }
 
-// -- the start banner, word 2.
-void PaintBannerStart(Canvas& canvas, const ImageAsset&) {
+// A glowing WORD centred across the picture, SIZE of its height tall.
+void CentredGlowWord(Canvas& canvas, const std::string& word, double size, const Rgba& halo) {
   cairo_t* cr = canvas.cr();
   const double w = canvas.width(), h = canvas.height();
   TextStyle probe;
-  probe.pixelSize = h * 0.8;
+  probe.pixelSize = h * size;
   probe.outlineWidth = probe.pixelSize * 0.08;
   double width = 0, height = 0;
-  MeasureText(cr, probe, "START", &width, &height);
-  GlowWord(cr, "START", (w - width) / 2, h, probe.pixelSize, Hex(0x30a0ff));
+  MeasureText(cr, probe, word, &width, &height);
+  GlowWord(cr, word, (w - width) / 2, h, probe.pixelSize, halo);
+}
+
+// -- the start banner, word 2.
+void PaintBannerStart(Canvas& canvas, const ImageAsset&) {
+  CentredGlowWord(canvas, "START", 0.8, Hex(0x30a0ff));
 }
 
 // -- the unused word.
 void PaintClearWord(Canvas& canvas, const ImageAsset&) {
-  cairo_t* cr = canvas.cr();
-  const double w = canvas.width(), h = canvas.height();
-  TextStyle probe;
-  probe.pixelSize = h * 0.7;
-  probe.outlineWidth = probe.pixelSize * 0.08;
-  double width = 0, height = 0;
-  MeasureText(cr, probe, "CLEAR!", &width, &height);
-  GlowWord(cr, "CLEAR!", (w - width) / 2, h, probe.pixelSize, Hex(0x40e080));
+  CentredGlowWord(canvas, "CLEAR!", 0.7, Hex(0x40e080));
 }
 
 // ------------------------------------------------------------------ veils
