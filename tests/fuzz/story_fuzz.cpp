@@ -1,37 +1,29 @@
 // Any bytes as a story script: the parser must stay inside the scene table
 // and the player, driven by buttons taken from the same bytes, inside its
 // text window, until the scene ends or the frames run out.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz_tree.h"
 #include "input/config.h"
 #include "input/pad.h"
 #include "shell/scene.h"
 #include "story/story_scene.h"
 #include "story/story_script.h"
 
-namespace {
-
-// The kit started offscreen in a private tree, once.
-void EnterKit() {
-    static const bool entered = [] {
-        char dir[] = "/tmp/vermina2-story-fuzz-XXXXXX";
-        if (mkdtemp(dir) == nullptr || chdir(dir) != 0) return false;
-        if (KitInit(KitMode::Offscreen, "story fuzz") != 0) return false;
-        KitSetRasterise(false);
-        std::memcpy(TheConfig.pad, kDefaultPadBits, sizeof TheConfig.pad);
-        return true;
-    }();
-    if (!entered) std::abort();
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz_tree::Make("story", {});
+    if (KitInit(KitMode::Offscreen, "story fuzz") != 0) std::abort();
+    KitSetRasterise(false);
+    std::atexit(KitShutdown);
+    std::memcpy(TheConfig.pad, kDefaultPadBits, sizeof TheConfig.pad);
+    fuzz_tree::Leave();
+    return 0;
 }
 
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    EnterKit();
+    fuzz_tree::Enter();
     ParseSceneScript(reinterpret_cast<const char*>(data), size, "fuzz");
     std::memset(&TheStoryPlayer, 0, sizeof TheStoryPlayer);
     SceneState = Scene::Opening;
@@ -44,5 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PlayScene(Scene::StageLoad);
         SceneFrame += 1;
     }
+    fuzz_tree::Leave();
     return 0;
 }

@@ -1,0 +1,57 @@
+// A private runtime tree for a fuzz target: the game reads its files (and
+// writes its log) inside it, while the fuzzer keeps its own working directory
+// for the corpus and any findings. The tree goes, with all in it, when the
+// target exits.
+#pragma once
+
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace fuzz_tree {
+
+inline char Dir[64];
+inline char Home[4096];
+
+inline void Enter() {
+    if (chdir(Dir) != 0) std::abort();
+}
+
+inline void Leave() {
+    if (chdir(Home) != 0) std::abort();
+}
+
+inline int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
+    return std::remove(path);
+}
+
+inline void Remove() {
+    nftw(Dir, RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+// Makes the tree "/tmp/vermina2-NAME-fuzz-XXXXXX" with FOLDERS (parents
+// first) and enters it; the caller leaves once its set-up is done.
+inline void Make(const char* name, std::initializer_list<const char*> folders) {
+    std::snprintf(Dir, sizeof Dir, "/tmp/vermina2-%s-fuzz-XXXXXX", name);
+    if (getcwd(Home, sizeof Home) == nullptr || mkdtemp(Dir) == nullptr) std::abort();
+    std::atexit(Remove);
+    Enter();
+    for (const char* folder : folders) {
+        if (mkdir(folder, 0755) != 0) std::abort();
+    }
+}
+
+// Writes the fuzzer's bytes as the tree's file PATH; the tree must be entered.
+inline void WriteInput(const char* path, const uint8_t* data, size_t size) {
+    FILE* f = std::fopen(path, "wb");
+    if (f == nullptr) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+    std::fclose(f);
+}
+
+}  // namespace fuzz_tree
