@@ -13,25 +13,25 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kLinkSpacing = 16;  // the game places a link every 16 px
 
-CelStyle MetalCel(double inkWidth) {
-  const HeroinePalette& p = Palette();
-  return {p.ink, inkWidth, Vec2{-0.55, -0.83}, 1.0, 0.7};
+// Saves the state and moves the origin to AT, turned by ANGLE; the caller
+// restores. Returns the metal cel style with its light turned back, so that
+// shapes drawn along angle 0 keep their light from the upper left.
+CelStyle EnterTurnedMetal(cairo_t* cr, Vec2 at, double angle, double inkWidth) {
+  cairo_save(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_rotate(cr, angle);
+  const Vec2 light{-0.55, -0.83};
+  return {Palette().ink, inkWidth, light.Rotated(-angle), 1.0, 0.7};
 }
 
 }  // namespace
 
 void DrawAnchorHead(cairo_t* cr, Vec2 at, double angle, double inkWidth) {
   const HeroinePalette& p = Palette();
-  const CelStyle cel = MetalCel(inkWidth);
-  cairo_save(cr);
-  cairo_translate(cr, at.x, at.y);
-  cairo_rotate(cr, angle);
-
   // Anchor-local: the head point at the origin, the ring kAnchorRingBehind
   // behind it, the crown 15 px ahead. Shapes are drawn in a fixed
   // orientation and their light turned with them.
-  CelStyle turned = cel;
-  turned.towardLight = cel.towardLight.Rotated(-angle);
+  const CelStyle turned = EnterTurnedMetal(cr, at, angle, inkWidth);
   constexpr double kRing = -kAnchorRingBehind;
 
   // Arms: an arc about (3, 0) from fluke to fluke through the crown.
@@ -81,12 +81,7 @@ void DrawAnchorHead(cairo_t* cr, Vec2 at, double angle, double inkWidth) {
 
 void DrawChainLink(cairo_t* cr, Vec2 at, double angle, double inkWidth) {
   const HeroinePalette& p = Palette();
-  const CelStyle cel = MetalCel(inkWidth);
-  cairo_save(cr);
-  cairo_translate(cr, at.x, at.y);
-  cairo_rotate(cr, angle);
-  CelStyle turned = cel;
-  turned.towardLight = cel.towardLight.Rotated(-angle);
+  CelStyle turned = EnterTurnedMetal(cr, at, angle, inkWidth);
   turned.shadeDepth = 0.8;
   turned.lightDepth = 0.5;
 
