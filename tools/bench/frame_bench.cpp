@@ -25,24 +25,21 @@ void EnterField(int stage, bool boss) {
     }
 }
 
-// A whole field frame with the pixel work skipped, as the sim runs routes.
-void BM_FieldFrameHeadless(benchmark::State& state) {
+// Whole field frames of stage 0, with or without the pixel work.
+void RunFieldFrames(benchmark::State& state, bool rasterise) {
     EnterField(0, false);
     SimScript none;
     int f = 0;
-    for (auto _ : state) SimFrame(none, f++, false);
+    for (auto _ : state) SimFrame(none, f++, rasterise);
     KitShutdown();
 }
+
+// The pixel work skipped, as the sim runs routes.
+void BM_FieldFrameHeadless(benchmark::State& state) { RunFieldFrames(state, false); }
 BENCHMARK(BM_FieldFrameHeadless)->Unit(benchmark::kMicrosecond);
 
-// A whole field frame rasterised by the software renderer.
-void BM_FieldFrameRasterised(benchmark::State& state) {
-    EnterField(0, false);
-    SimScript none;
-    int f = 0;
-    for (auto _ : state) SimFrame(none, f++, true);
-    KitShutdown();
-}
+// Rasterised by the software renderer.
+void BM_FieldFrameRasterised(benchmark::State& state) { RunFieldFrames(state, true); }
 BENCHMARK(BM_FieldFrameRasterised)->Unit(benchmark::kMicrosecond);
 
 // Start-up: every picture, sound and font of the game.
