@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 
 #include "bosses/boss.h"
@@ -17,26 +16,12 @@
 #include "shell/scene.h"
 #include "shell/sound_effects.h"
 #include "stage/block_map.h"
-#include "test_support.h"
+#include "effects_fixture.h"
 
 namespace {
 
-class EffectKindsTest : public ::testing::Test {
+class EffectKindsTest : public EffectsTest {
 protected:
-    EffectKindsTest() { Reset(); }
-
-    static void Reset() {
-        ClearEffectPools();
-        ClearSoundRequests();
-        ShakeRunning = 0;
-        ShakeX = ShakeY = 0;
-        CameraX = CameraY = 0;
-        std::memset(&ThePlayer, 0, sizeof ThePlayer);
-        std::memset(&TheBoss, 0, sizeof TheBoss);
-        std::memset(&TheAnchor, 0, sizeof TheAnchor);
-        ClearBlockGrid();
-    }
-
     static int Live(int kind) {
         int n = 0;
         for (const Particle& p : Particles) n += (p.active == 1 && p.kind == kind) ? 1 : 0;
@@ -46,8 +31,6 @@ protected:
     static void Run(int frames) {
         for (int i = 0; i < frames; ++i) UpdateEffects();
     }
-
-    KitSession session_;
 };
 
 TEST_F(EffectKindsTest, EmittersMakeTheirParticlesOnSchedule) {
@@ -73,7 +56,7 @@ TEST_F(EffectKindsTest, EmittersMakeTheirParticlesOnSchedule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset();
+        ResetEffectWorld();
         c.start();
         Run(c.updates);
         EXPECT_EQ(Live(c.kind), c.count);
@@ -86,7 +69,7 @@ TEST_F(EffectKindsTest, TimeOrbAddsAFifthOfTheChainUpToTheLimit) {
     } cases[] = {{4, 100, 150, 100}, {12, 100, 150, 102}, {12, 149, 150, 150}, {99, 10, 150, 29}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chain);
-        Reset();
+        ResetEffectWorld();
         TheAnchor.chainCount = c.chain;
         TimeLeft = c.timeLeft;
         TimeLimit = c.timeLimit;
@@ -113,7 +96,7 @@ TEST_F(EffectKindsTest, HookSparkSendsOneOrbPerLinkToTheClock) {
     } cases[] = {{0, 0}, {6, 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chain);
-        Reset();
+        ResetEffectWorld();
         Block* b = BlockAt(5, 7);
         b->x = 400;
         b->y = 560;
@@ -157,7 +140,7 @@ TEST_F(EffectKindsTest, StageResultSpellsItsWordOverABackdropAndStays) {
     } cases[] = {{0, Se::Win, 100, 300}, {1, Se::Lose, 200, 301}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gameOver);
-        Reset();
+        ResetEffectWorld();
         TheBoss.gameOverFlag = static_cast<uint8_t>(c.gameOver);
         StageResult();
         Run(1);

@@ -2,8 +2,6 @@
 // drawing styles.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "bosses/boss.h"
 #include "effects/effect_kinds.h"
 #include "effects/emitters.h"
@@ -11,30 +9,17 @@
 #include "effects/particles.h"
 #include "player/anchor.h"
 #include "player/player.h"
-#include "test_support.h"
+#include "effects_fixture.h"
 
 namespace {
 
-class EffectPoolTest : public ::testing::Test {
+class EffectPoolTest : public EffectsTest {
 protected:
-    EffectPoolTest() {
-        ClearEffectPools();
-        ShakeRunning = ShakeCount = ShakeDuration = ShakeAmplitude = 0;
-        ShakeX = ShakeY = 0;
-        CameraX = CameraY = 0;
-        std::memset(&ThePlayer, 0, sizeof ThePlayer);
-        std::memset(&TheBoss, 0, sizeof TheBoss);
-        std::memset(&TheAnchor, 0, sizeof TheAnchor);
-        KitClearLogLines();
-    }
-
     static int Live() {
         int n = 0;
         for (const Particle& p : Particles) n += p.active == 1 ? 1 : 0;
         return n;
     }
-
-    KitSession session_;
 };
 
 TEST_F(EffectPoolTest, FullPoolDropsOnlyTheParticleThatDoesNotFit) {
