@@ -83,6 +83,15 @@ int ReportForgeRun(const char* forgeName, const char* noun, const ForgeResult& r
   return result.ok() && !nothingMatched ? 0 : 1;
 }
 
+int RunForgeProgram(int argc, char** argv, const char* forgeName, const char* noun, ForgeStep forge) {
+  std::string datDir;
+  std::vector<std::string> only;
+  if (!ParseForgeArguments(argc, argv, &datDir, &only)) return 2;
+  const Stopwatch clock;
+  const ForgeResult result = forge(datDir, only);
+  return ReportForgeRun(forgeName, noun, result, datDir, only, clock);
+}
+
 Stopwatch::Stopwatch() : start_(std::chrono::steady_clock::now()) {}
 
 double Stopwatch::Seconds() const {

@@ -55,4 +55,10 @@ int ReportForgeRun(const char* forgeName, const char* noun, const ForgeResult& r
                    const std::string& datDir, const std::vector<std::string>& only,
                    const Stopwatch& clock);
 
+// The whole of a forge program: reads its command line, runs FORGE over the
+// selection, prints the summary line and returns the exit code (2 for a bad
+// command line).
+using ForgeStep = ForgeResult (*)(const std::string& datDir, const std::vector<std::string>& only);
+int RunForgeProgram(int argc, char** argv, const char* forgeName, const char* noun, ForgeStep forge);
+
 }  // namespace forge

@@ -2,10 +2,9 @@
 #include "music/music_forge.h"
 
 int main(int argc, char** argv) {
-  std::string datDir;
-  std::vector<std::string> only;
-  if (!forge::ParseForgeArguments(argc, argv, &datDir, &only)) return 2;
-  const forge::Stopwatch clock;
-  const forge::ForgeResult result = forge::ForgeMusic(datDir, only);
-  return forge::ReportForgeRun("forge-music", "tracks", result, datDir, only, clock);
+  // The scores are read from the default score folder.
+  return forge::RunForgeProgram(argc, argv, "forge-music", "tracks",
+                                [](const std::string& datDir, const std::vector<std::string>& only) {
+                                  return forge::ForgeMusic(datDir, only);
+                                });
 }
