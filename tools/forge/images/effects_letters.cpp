@@ -1,6 +1,7 @@
 // Lettering and veils: the result letters ("WINNER!", "LOSE..."), the start
 // banner's two words, the unused word and result backdrops, and the curtain.
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "images/effects_pictures.h"
@@ -127,6 +128,14 @@ void PaintClearWord(Canvas& canvas, const ImageAsset&) {
 
 // ------------------------------------------------------------------ veils
 
+// A soft band of RGB across the picture's middle, densest (ALPHA) on the
+// middle line, where the result letters stand.
+void LetterBand(cairo_t* cr, double w, double h, std::uint32_t rgb, double alpha) {
+  const double cy = h / 2;
+  FillVerticalGradient(cr, 0, cy - h * 0.1, w, h * 0.1, Hex(rgb, 0), Hex(rgb, alpha));
+  FillVerticalGradient(cr, 0, cy, w, h * 0.1, Hex(rgb, alpha), Hex(rgb, 0));
+}
+
 // -- the winner's backdrop: gold rays from the screen's centre behind a
 // translucent band where the letters stand.
 void PaintWinnerBackdrop(Canvas& canvas, const ImageAsset&) {
@@ -145,8 +154,7 @@ void PaintWinnerBackdrop(Canvas& canvas, const ImageAsset&) {
   }
   cairo_fill(cr);
   cairo_pattern_destroy(rays);
-  FillVerticalGradient(cr, 0, cy - h * 0.1, w, h * 0.1, Hex(0x603000, 0), Hex(0x603000, 0.55));
-  FillVerticalGradient(cr, 0, cy, w, h * 0.1, Hex(0x603000, 0.55), Hex(0x603000, 0));
+  LetterBand(cr, w, h, 0x603000, 0.55);
 }
 
 // -- the losing backdrop: a cold vignette and a dark band.
@@ -159,8 +167,7 @@ void PaintLoseBackdrop(Canvas& canvas, const ImageAsset&) {
   cairo_set_source(cr, vignette);
   cairo_paint(cr);
   cairo_pattern_destroy(vignette);
-  FillVerticalGradient(cr, 0, cy - h * 0.1, w, h * 0.1, Hex(0x0a1030, 0), Hex(0x0a1030, 0.6));
-  FillVerticalGradient(cr, 0, cy, w, h * 0.1, Hex(0x0a1030, 0.6), Hex(0x0a1030, 0));
+  LetterBand(cr, w, h, 0x0a1030, 0.6);
 }
 
 // -- the curtain: a deep indigo veil, drawn at 150/255 over the stage clear
