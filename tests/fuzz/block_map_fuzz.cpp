@@ -20,12 +20,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_tree::Enter();
-    fuzz_tree::WriteInput("dat/blockmat/stage3-1.map", data, size);
     StageIndex = 3;
     BossMode = 1;
-    LoadBlockMap();
-    fuzz_tree::Leave();
+    fuzz_tree::LoadInput("dat/blockmat/stage3-1.map", data, size, LoadBlockMap);
     if (MapColumns < 0 || MapColumns > kGridColumns || MapLineFeeds < 0 ||
         MapLineFeeds >= kGridRows) {
         std::abort();

@@ -46,12 +46,16 @@ inline void Make(const char* name, std::initializer_list<const char*> folders) {
     }
 }
 
-// Writes the fuzzer's bytes as the tree's file PATH; the tree must be entered.
-inline void WriteInput(const char* path, const uint8_t* data, size_t size) {
+// Writes the fuzzer's bytes as the tree's file PATH and has LOAD read it
+// there.
+inline void LoadInput(const char* path, const uint8_t* data, size_t size, void (*load)()) {
+    Enter();
     FILE* f = std::fopen(path, "wb");
     if (f == nullptr) std::abort();
     if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
     std::fclose(f);
+    load();
+    Leave();
 }
 
 }  // namespace fuzz_tree

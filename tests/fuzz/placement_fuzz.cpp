@@ -17,12 +17,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_tree::Enter();
-    fuzz_tree::WriteInput("dat/csv/honban/stage0-0.csv", data, size);
     StageIndex = 0;
     BossMode = 0;
-    LoadEnemyPlacement();
-    fuzz_tree::Leave();
+    fuzz_tree::LoadInput("dat/csv/honban/stage0-0.csv", data, size, LoadEnemyPlacement);
     for (const EnemyPlacement& row : EnemyPlacements) {
         if (row.slot == -1) continue;
         if (row.slot < 0 || row.slot >= kFieldEnemyCount) std::abort();
