@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,13 @@ namespace fs = std::filesystem;
 TempRunTree::TempRunTree() {
     char pattern[] = "/tmp/vermina2-test-XXXXXX";
     const char* made = mkdtemp(pattern);
-    path_ = made ? made : "/tmp";
+    // Without a tree of its own a test must stop here: falling back to /tmp
+    // would have the destructor empty all of /tmp.
+    if (made == nullptr) {
+        std::perror("TempRunTree: mkdtemp");
+        std::abort();
+    }
+    path_ = made;
 }
 
 TempRunTree::~TempRunTree() {
