@@ -118,9 +118,9 @@ void JumpAndGravity(bool withGravity) {
 void DeathChecks() {
     Player& p = ThePlayer;
     if (p.actionState <= 0) return;
-    auto die = [&p] {
-        p.actionState = ActionState::Dying;
-        p.stateFrames = 0;
+    auto die = [] {
+        ThePlayer.actionState = ActionState::Dying;
+        ThePlayer.stateFrames = 0;
     };
     if (p.hp < 0 || p.y > KillLine + 200) die();
     if (TimeLeft < 1) die();
