@@ -53,6 +53,9 @@ TEST_F(EffectKindsTest, EmittersMakeTheirParticlesOnSchedule) {
         {"lightning: bolts at 30", [] { LightningStrike(0); }, 31, ParticleKind::Bolt, 4},
         {"lightning: flash at 30", [] { LightningStrike(0); }, 31, ParticleKind::BoltFlash, 1},
         {"lightning: a foot every 10", [] { LightningStrike(0); }, 51, ParticleKind::BoltFoot, 3},
+        // Its last frame is age 120, which still makes a foot (90, 100, 110, 120 alive).
+        {"lightning: a foot on its last frame", [] { LightningStrike(0); }, 121,
+         ParticleKind::BoltFoot, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -133,10 +133,10 @@ TEST_F(EffectPoolTest, EmittersEndAtTheirOwnAges) {
         int frames;
     } cases[] = {
         {"boss burst", BossBurst, 112},
-        {"boss charge", BossCharge, 130},
-        {"power-up aura", [] { PowerUpAura(0); }, 119},
-        {"block spark", [] { BlockSpark(0, 0); }, 300},
-        {"lightning", [] { LightningStrike(0); }, 120},
+        {"boss charge", BossCharge, 131},
+        {"power-up aura", [] { PowerUpAura(0); }, 120},
+        {"block spark", [] { BlockSpark(0, 0); }, 301},
+        {"lightning", [] { LightningStrike(0); }, 121},
         {"stage result", StageResult, 202},
     };
     for (const Case& c : cases) {

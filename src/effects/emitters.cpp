@@ -72,7 +72,7 @@ void BossChargeEmitter(EffectEmitter& e) {
             p->speed = 15 + RandomSymmetric(10);
         }
     }
-    Advance(e, 129);
+    Advance(e, 130);
 }
 
 void AuraMote(double speed, double radius) {
@@ -94,7 +94,7 @@ void PowerUpAuraEmitter(EffectEmitter& e) {
             AuraMote(1 + RandomSymmetric(0.5), 50);
         }
     }
-    Advance(e, 118);
+    Advance(e, 119);
 }
 
 void BlockSparkEmitter(EffectEmitter& e) {
@@ -131,7 +131,7 @@ void BlockSparkEmitter(EffectEmitter& e) {
             p->y2 = y + 16;
         }
     }
-    Advance(e, 299);
+    Advance(e, 300);
 }
 
 void LightningStrikeEmitter(EffectEmitter& e) {
@@ -173,7 +173,7 @@ void LightningStrikeEmitter(EffectEmitter& e) {
             p->flip = flip;
         }
     }
-    Advance(e, 119);
+    Advance(e, 120);
 }
 
 void StageResultEmitter(EffectEmitter& e) {
