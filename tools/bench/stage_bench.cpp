@@ -9,6 +9,8 @@
 #include <string>
 
 #include "bosses/stage_script.h"
+#include "player/anchor.h"
+#include "player/block_contacts.h"
 #include "player/player.h"
 #include "shell/play_state.h"
 #include "shell/scene.h"
@@ -102,6 +104,40 @@ BENCHMARK(BM_GridTypicalHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridTypicalRasterised)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridAllHooksHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridAllHooksRasterised)->Unit(benchmark::kMicrosecond);
+
+// One contact query of the heroine's circles in the middle of the full-size
+// map: the heroine, the balloon, the flying anchor head and every walking
+// enemy ask it once a frame.
+void BM_ContactQuery(benchmark::State& state) {
+    SetUpStage(MapTree(TypicalMap()), false);
+    Player& p = ThePlayer;
+    p.x = MapWidth / 2.0 + 20;
+    p.y = MapHeight / 2.0 + 30;
+    UpdateHitShapes();
+    const Circle feet[2] = {p.leftFoot, p.rightFoot};
+    for (auto _ : state) {
+        const BlockLine* floor = nullptr;
+        const BlockLine* wall = nullptr;
+        const BlockLine* ceiling = nullptr;
+        benchmark::DoNotOptimize(QueryBlockContacts(feet, 2, &floor, &wall, &ceiling,
+                                                    &p.headCircle, &p.bodyCircle, p.x, p.y));
+    }
+    KitShutdown();
+}
+BENCHMARK(BM_ContactQuery)->Unit(benchmark::kMicrosecond);
+
+// The hook test of a flying head that hooks nothing: the whole map scanned.
+void BM_HookScan(benchmark::State& state) {
+    SetUpStage(MapTree(TypicalMap()), false);
+    for (auto _ : state) {
+        TheAnchor.phase = 1;
+        TheAnchor.headLeft = TheAnchor.headTop = -1000;
+        TheAnchor.headRight = TheAnchor.headBottom = -968;
+        HookTest();
+    }
+    KitShutdown();
+}
+BENCHMARK(BM_HookScan)->Unit(benchmark::kMicrosecond);
 
 // Loading the full-size map itself.
 void BM_LoadFullMap(benchmark::State& state) {
