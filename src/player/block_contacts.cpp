@@ -83,9 +83,11 @@ int QueryBlockContacts(const Circle* floorCircles, int count, const BlockLine** 
     Contacts found;
     for (int c = 0; c < MapColumns; ++c) {
         for (int r = firstRow; r < endRow; ++r) {
-            const Block* b = BlockAt(c, r);
-            if (b == nullptr || b->exists == 0 || b->blockClass == BlockClass::Rail) continue;
-            for (const BlockLine& line : b->lines) {
+            const Block& b = BlockGrid[r * kGridColumns + c];
+            if (b.exists == 0 || b.blockClass == BlockClass::Rail) continue;
+            for (const BlockLine& line : b.lines) {
+                // A line a kind does not set has no length and touches nothing.
+                if (line.startX == line.endX && line.startY == line.endY) continue;
                 TestLine(line, floorCircles, count, head, body, step, &found);
             }
         }
