@@ -134,8 +134,8 @@ void HookTest() {
     const Box head = HeadBoxOf(a);
     for (int r = 0; r < MapLineFeeds; ++r) {
         for (int c = 0; c < MapColumns; ++c) {
-            Block* b = BlockAt(c, r);
-            if (b == nullptr || b->exists == 0 || b->hookable == 0) continue;
+            Block* b = &BlockGrid[r * kGridColumns + c];
+            if (b->exists == 0 || b->hookable == 0) continue;
             if (!BoxesOverlap(head, BoxOf(*b))) continue;
             switch (b->blockClass) {
             case BlockClass::Hook10:
