@@ -134,7 +134,7 @@ void HookTest() {
     const Box head = HeadBoxOf(a);
     for (int r = 0; r < MapLineFeeds; ++r) {
         for (int c = 0; c < MapColumns; ++c) {
-            Block* b = &BlockGrid[r * kGridColumns + c];
+            Block* b = &CellAt(c, r);
             if (b->exists == 0 || b->hookable == 0) continue;
             if (!BoxesOverlap(head, BoxOf(*b))) continue;
             switch (b->blockClass) {

@@ -83,7 +83,7 @@ int QueryBlockContacts(const Circle* floorCircles, int count, const BlockLine** 
     Contacts found;
     for (int c = 0; c < MapColumns; ++c) {
         for (int r = firstRow; r < endRow; ++r) {
-            const Block& b = BlockGrid[r * kGridColumns + c];
+            const Block& b = CellAt(c, r);
             if (b.exists == 0 || b.blockClass == BlockClass::Rail) continue;
             for (const BlockLine& line : b.lines) {
                 // A line a kind does not set has no length and touches nothing.
@@ -193,8 +193,8 @@ void TouchBlocks() {
     const ViewWindow w = BlockViewWindow();
     for (int r = w.firstRow; r < w.endRow; ++r) {
         for (int c = w.firstColumn; c < w.endColumn; ++c) {
-            Block* b = BlockAt(c, r);
-            if (b == nullptr || b->exists == 0 || !BoxesOverlap(body, BoxOf(*b))) continue;
+            Block* b = &CellAt(c, r);
+            if (b->exists == 0 || !BoxesOverlap(body, BoxOf(*b))) continue;
             if (b->blockClass == BlockClass::Crumbling) {
                 b->active = 1;
             } else if (b->blockClass == BlockClass::Ridable) {

@@ -18,8 +18,7 @@ void Hit(int32_t damage, int32_t reaction) {
     Player& p = ThePlayer;
     p.hp -= damage;
     p.hitReaction = reaction;
-    p.actionState = ActionState::HitReaction;
-    p.stateFrames = 0;
+    EnterActionState(ActionState::HitReaction);
     RequestSound(Se::Damage);
 }
 
@@ -31,8 +30,7 @@ bool HitByBlock(int mode, const Box& body) {
     const ViewWindow w = BlockViewWindow();
     for (int r = w.firstRow; r < w.endRow; ++r) {
         for (int c = w.firstColumn; c < w.endColumn; ++c) {
-            const Block* b = BlockAt(c, r);
-            if (b == nullptr) continue;
+            const Block* b = &CellAt(c, r);
             const bool stinging = b->blockClass == BlockClass::Damaging;
             const bool shoving = b->blockClass == BlockClass::DamagingPush && mode != 2;
             if (!(stinging || shoving) || !BoxesOverlap(body, BoxOf(*b))) continue;
@@ -63,8 +61,7 @@ void TakeItems(int mode, const Box& body) {
         if (p.hp > p.maxHp) p.hp = p.maxHp;
         p.hitReaction = 4;  // walks a hit of this frame off without recovering
         if (mode == 1 && p.actionState == ActionState::Free) {
-            p.actionState = ActionState::ItemPose;
-            p.stateFrames = 0;
+            EnterActionState(ActionState::ItemPose);
         }
         item.active = 0;
         RequestSound(Se::ItemTaken);

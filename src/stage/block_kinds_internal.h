@@ -4,8 +4,6 @@
 
 #include "stage/block_map.h"
 
-inline Block& CellAt(int column, int row) { return BlockGrid[row * kGridColumns + column]; }
-
 // Back to the home cell and waiting: position (80 column, 80 row), the box
 // rebuilt from its stored size around the cell's centre, no velocity,
 // counter 0, inactive, present.

@@ -90,7 +90,7 @@ void LoadBlockMap() {
         const bool ends = byte < 0 || byte == 255;
         const bool lineFeed = byte == '\n';
         if (column < kGridColumns) {
-            FillBlockFromCharacter(BlockGrid[row * kGridColumns + column], column, row, byte);
+            FillBlockFromCharacter(CellAt(column, row), column, row, byte);
         } else if (!ends && !lineFeed) {
             // The grid has no room right of column 350: the rest of the line is cut.
             ++droppedCharacters;

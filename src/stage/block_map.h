@@ -67,6 +67,9 @@ extern Block BlockGrid[kGridCells];
 
 // The cell at (column, row), or nullptr outside the grid.
 Block* BlockAt(int column, int row);
+// The cell at (column, row) unchecked, for walks bounded by the map size,
+// which the loader keeps inside the grid.
+inline Block& CellAt(int column, int row) { return BlockGrid[row * kGridColumns + column]; }
 
 // Map size values of the current map.
 extern int32_t MapColumns;
