@@ -119,11 +119,6 @@ void DrawSparks() {
 
 namespace {
 
-void EnterState(int32_t state) {
-    ThePlayer.actionState = state;
-    ThePlayer.stateFrames = 0;
-}
-
 double AwayFromFacing(double speed) { return ThePlayer.facingRight == 1 ? -speed : speed; }
 
 // Knocked back hard for four frames.
@@ -135,7 +130,7 @@ void KnockBack() {
         p.vy = 0;
     }
     if (t > 5) {
-        EnterState(ActionState::Recovering);
+        EnterActionState(ActionState::Recovering);
         p.vx = 0;
     }
 }
@@ -146,11 +141,11 @@ void SlowKnockBack() {
     const int32_t t = p.stateFrames;
     if (t >= 1 && t <= 29) p.vx = AwayFromFacing(1);
     if (t >= 60 && t <= 89) p.vx = p.vy = 0;
-    if (t > 120) EnterState(ActionState::Recovering);
+    if (t > 120) EnterActionState(ActionState::Recovering);
 }
 
 void StopAtOnce() {
-    EnterState(ActionState::Recovering);
+    EnterActionState(ActionState::Recovering);
     ThePlayer.vx = ThePlayer.vy = 0;
 }
 
@@ -158,16 +153,16 @@ void StopAtOnce() {
 void PushedRight() {
     ThePlayer.vx = 0;
     ThePlayer.x += 2;
-    if (ThePlayer.stateFrames > 5) EnterState(ActionState::Recovering);
+    if (ThePlayer.stateFrames > 5) EnterActionState(ActionState::Recovering);
 }
 
 // An item taken in the frame of a hit: she walks it off, not invulnerable.
 void WalkItOff() {
     WalkControl();
-    if (ThePlayer.stateFrames > 59) EnterState(ActionState::Free);
+    if (ThePlayer.stateFrames > 59) EnterActionState(ActionState::Free);
 }
 
-void RecoverKeepingVelocity() { EnterState(ActionState::Recovering); }
+void RecoverKeepingVelocity() { EnterActionState(ActionState::Recovering); }
 
 using Reaction = void (*)();
 // Indexed by hitReaction; 5 is never given.

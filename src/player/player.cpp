@@ -22,6 +22,11 @@ static constexpr double kFriction = 0.5;
 static constexpr double kJumpSpeed = -10;
 static constexpr double kFallCap = 12;
 
+void EnterActionState(int32_t state) {
+    ThePlayer.actionState = state;
+    ThePlayer.stateFrames = 0;
+}
+
 void UpdateHitShapes() {
     Player& p = ThePlayer;
     p.bodyLeft = p.x - p.bodyWidth / 2;
@@ -118,13 +123,11 @@ void JumpAndGravity(bool withGravity) {
 void DeathChecks() {
     Player& p = ThePlayer;
     if (p.actionState <= 0) return;
-    auto die = [] {
-        ThePlayer.actionState = ActionState::Dying;
-        ThePlayer.stateFrames = 0;
-    };
-    if (p.hp < 0 || p.y > KillLine + 200) die();
-    if (TimeLeft < 1) die();
-    if (TheBoss.gameOverFlag != 0 && SceneState == Scene::BossFight) die();
+    if (p.hp < 0 || p.y > KillLine + 200) EnterActionState(ActionState::Dying);
+    if (TimeLeft < 1) EnterActionState(ActionState::Dying);
+    if (TheBoss.gameOverFlag != 0 && SceneState == Scene::BossFight) {
+        EnterActionState(ActionState::Dying);
+    }
 }
 
 void FollowCamera() {

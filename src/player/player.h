@@ -61,6 +61,8 @@ extern int32_t KillLine;
 constexpr double kPi = 3.14159263;
 
 void UpdatePlayer();
+// A new action state counts its frames from 0.
+void EnterActionState(int32_t state);
 void UpdateHitShapes();
 void FollowCamera();
 void ResetPlayerForNewGame();

@@ -11,30 +11,23 @@ namespace {
 
 using Step = void (*)();
 
-bool AnchorHooked() { return TheAnchor.state >= AnchorState::Swing; }
-
 void WalkOrHang() {
-    if (AnchorHooked()) {
+    if (AnchorIsHooked()) {
         HookedDrift();
     } else {
         WalkControl();
     }
 }
 
-void EnterState(int32_t state) {
-    ThePlayer.actionState = state;
-    ThePlayer.stateFrames = 0;
-}
-
 // Mode 0 waits for more than 120 frames, the other modes for 120.
 void RecoverAfterMoreThan120() {
-    if (ThePlayer.stateFrames > 120) EnterState(ActionState::Free);
+    if (ThePlayer.stateFrames > 120) EnterActionState(ActionState::Free);
 }
 void RecoverAfter120() {
-    if (ThePlayer.stateFrames >= 120) EnterState(ActionState::Free);
+    if (ThePlayer.stateFrames >= 120) EnterActionState(ActionState::Free);
 }
 void EndItemPose() {
-    if (ThePlayer.stateFrames > 60) EnterState(ActionState::Free);
+    if (ThePlayer.stateFrames > 60) EnterActionState(ActionState::Free);
 }
 
 void Motion() { ApplyActionMotion(true); }
