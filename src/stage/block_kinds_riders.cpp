@@ -75,14 +75,15 @@ bool Held(PadButton button) { return CheckButton(button) != 0; }
 void Balloon(int column, int row) {
     Block& b = CellAt(column, row);
     Player& p = ThePlayer;
-    const Circle feet[2] = {p.leftFoot, p.rightFoot};
-    const BlockLine* floorLine = nullptr;
-    const BlockLine* wallLine = nullptr;
-    const BlockLine* ceilingLine = nullptr;
-    QueryBlockContacts(feet, 2, &floorLine, &wallLine, &ceilingLine, &p.headCircle,
-                       &p.bodyCircle, p.x, p.y);
-
     if (p.movementMode == MovementMode::StageFall) {
+        // Only the wall she touches matters, and only while she hangs here; a
+        // balloon stays active for good once hooked.
+        const Circle feet[2] = {p.leftFoot, p.rightFoot};
+        const BlockLine* floorLine = nullptr;
+        const BlockLine* wallLine = nullptr;
+        const BlockLine* ceilingLine = nullptr;
+        QueryBlockContacts(feet, 2, &floorLine, &wallLine, &ceilingLine, &p.headCircle,
+                           &p.bodyCircle, p.x, p.y);
         if (b.counter % 20 == 0) RequestSound(Se::Balloon);
         double& d = BalloonDriftSpeed;
         if (Steers(PadRight)) {
