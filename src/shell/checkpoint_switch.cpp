@@ -68,11 +68,11 @@ void SwitchStep() {
 void SwitchTest() {
     CheckpointSwitch& s = TheSwitch;
     if (s.state != 0 || TheAnchor.phase <= 0) return;
-    const Anchor& a = TheAnchor;
-    const bool headTouches = a.headRight > s.boxLeft && a.headBottom > s.boxTop &&
-                             a.headLeft < s.boxRight && a.headTop < s.boxBottom;
     const Box trigger{s.boxLeft, s.boxTop, s.boxRight, s.boxBottom};
-    if (!headTouches && !BoxesOverlap(HitBoxOf(ThePlayerAction), trigger)) return;
+    if (!BoxesOverlap(HeadBoxOf(TheAnchor), trigger) &&
+        !BoxesOverlap(HitBoxOf(ThePlayerAction), trigger)) {
+        return;
+    }
     RequestSound(Se::SwitchTurned);
     s.counter = 0;
     s.state = 1;
