@@ -8,7 +8,8 @@
 int32_t KeyHoldCounters[256];
 int32_t PadHoldCounters[16];
 
-const int kButtonKeys[PadButtonCount] = {
+// The fixed keyboard key merged into each logical button.
+static const int kButtonKeys[PadButtonCount] = {
     KeyLeft, KeyUp, KeyRight, KeyDown, KeySpace, KeyZ, KeyX, KeyEscape, KeyLeftShift,
 };
 

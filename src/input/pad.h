@@ -23,9 +23,6 @@ extern int32_t KeyHoldCounters[256];
 // Frames each joypad bit has been held, after the keyboard merge.
 extern int32_t PadHoldCounters[16];
 
-// The fixed keyboard key merged into each logical button.
-extern const int kButtonKeys[PadButtonCount];
-
 void PollKeyboard();
 void PollPad();
 // The hold count of a pad bit: 1 pressed this frame, > 0 held, 0 up. Any bit

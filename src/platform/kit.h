@@ -19,7 +19,6 @@ enum class KitMode {
 // tree (dat/ below it); Log.txt is written there.
 int KitInit(KitMode mode, const char* title);
 void KitShutdown();
-KitMode KitCurrentMode();
 
 // Window messages: non-zero when the window is closing. Also handles the
 // fullscreen toggle (F11, Alt+Enter).
@@ -151,7 +150,7 @@ void KitInjectInput(const uint8_t keys[256], int padWord, int padCount);
 // DirectInput key codes used by the game.
 enum KitKey : int {
     KeyEscape = 1, KeyZ = 44, KeyX = 45, KeyLeftShift = 42, KeySpace = 57, KeyF3 = 61,
-    KeyF11 = 87, KeyReturn = 28, KeyUp = 200, KeyLeft = 203, KeyRight = 205, KeyDown = 208,
+    KeyUp = 200, KeyLeft = 203, KeyRight = 205, KeyDown = 208,
 };
 
 // ------------------------------------------------------------------ files

@@ -197,8 +197,6 @@ void KitShutdown() {
     kit::StopLog();
 }
 
-KitMode KitCurrentMode() { return TheCore.mode; }
-
 int KitProcessMessages() {
     if (TheCore.mode != KitMode::Window || !TheCore.up) return 0;
     int closing = 0;

@@ -337,7 +337,8 @@ void RunSceneWork() {
     }
 }
 
-void PauseDispatch() {
+// The pause dispatch that follows the scene's work.
+static void PauseDispatch() {
     switch (SceneState) {
         case Scene::FieldPlay:
             if (CheckButton(PadStart) == 1) {

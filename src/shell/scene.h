@@ -66,8 +66,6 @@ int RunMainLoop();
 // The part of a frame between input sampling and presenting, without the kit
 // calls around it (the sim and the tests drive frames through StepFrame).
 void RunSceneWork();
-// The pause dispatch that follows the scene's work.
-void PauseDispatch();
 
 // The fade-out step shared by the stage clear, the boss-defeated wait and the
 // heroine's death. Returns 1 on the step that completes it (its 180th).

@@ -7,7 +7,7 @@
 SoundHandle SoundSlots[kSoundSlots];
 int32_t SoundRequest[kSoundSlots];
 
-const char* const kSoundFiles[42] = {
+static const char* const kSoundFiles[42] = {
     "dat/se/huttobi.wav",          "dat/se/rail.wav",
     "dat/se/sefa/cancel1.wav",     "dat/se/cjump.wav",
     "dat/se/balloon.wav",          "dat/se/cwater.wav",

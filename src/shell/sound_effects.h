@@ -50,8 +50,6 @@ constexpr int kSoundSlots = 100;
 extern SoundHandle SoundSlots[kSoundSlots];
 extern int32_t SoundRequest[kSoundSlots];
 
-extern const char* const kSoundFiles[42];
-
 void LoadSoundEffects();
 inline void RequestSound(int slot) { SoundRequest[slot] = 1; }
 void ClearSoundRequests();

@@ -4,14 +4,17 @@
 
 #include "input/config.h"
 #include "input/pad.h"
+#include "platform/kit.h"
 #include "shell/play_state.h"
 #include "shell/scene.h"
 
 int32_t MusicState;
-SoundHandle CurrentTrack;
+static SoundHandle CurrentTrack;
 int32_t MusicLoopStart;
 
-void SwitchTrack(const char* name, int number) {
+// Stops and releases the current track and loads "dat/bgm/<name>_<number>.ogg"
+// at the BGM volume.
+static void SwitchTrack(const char* name, int number) {
     KitStopSound(CurrentTrack);
     KitReleaseSound(CurrentTrack);
     char path[64];
@@ -21,7 +24,7 @@ void SwitchTrack(const char* name, int number) {
     KitSetLoopStart(CurrentTrack, MusicLoopStart);
 }
 
-void StartTrack() {
+static void StartTrack() {
     KitPlaySound(CurrentTrack, KitPlayLoop);
 }
 

@@ -49,7 +49,8 @@ static int CurrentByte() {
     return p < kSceneTextBytes ? static_cast<unsigned char>(CurrentRecord().text[p]) : 0;
 }
 
-bool SceneAtEnd() {
+// True when the current record is the end of the scene.
+static bool SceneAtEnd() {
     return CurrentRecord().text[0] == 'X' || TheStoryPlayer.record >= SceneRecordCount - 1;
 }
 
@@ -107,7 +108,9 @@ static void RevealOrTurnPage() {
     }
 }
 
-void AdvanceSceneText(bool attackPressed, bool anchorHeld) {
+// Steps 1 to 3 of a scene frame: the attack press reveals or turns a page, a
+// held anchor does the same, then the typewriter adds one character.
+static void AdvanceSceneText(bool attackPressed, bool anchorHeld) {
     if (attackPressed) RevealOrTurnPage();
     if (anchorHeld) RevealOrTurnPage();
     const int b = CurrentByte();

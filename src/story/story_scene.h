@@ -42,11 +42,6 @@ struct StoryCast {
 extern const StoryCast kStoryCast[10];
 
 void LoadStoryImages();
-// Steps 1 to 3 of a scene frame: the attack press reveals or turns a page, a
-// held anchor does the same, then the typewriter adds one character.
-void AdvanceSceneText(bool attackPressed, bool anchorHeld);
-// True when the current record is the end of the scene.
-bool SceneAtEnd();
 // One frame of the scene; at its end SceneState becomes `exitValue` and the
 // player starts over for the next scene.
 void PlayScene(int exitValue);
