@@ -164,12 +164,10 @@ int SimSetUp(const SimOptions& options) {
     SceneState = Scene::Startup;
     if (options.stage < 0) return 0;
 
-    // A stage run starts from a loaded game, as the title's new game leaves it.
-    LoadAllAssets();
-    ResetPlayStateForNewGame();
-    ClearAnchor();
-    BossMode = 0;
-    FadeBrightness = 0;
+    // A stage run starts from a loaded game, as the start-up and the title's
+    // new game leave it: the work of those two scenes, without their frames.
+    RunSceneWork();
+    RunSceneWork();
     StageIndex = options.stage;
     if (options.boss) {
         LoadRoutines[StageIndex]();
