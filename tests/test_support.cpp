@@ -22,10 +22,16 @@ TempRunTree::TempRunTree() {
         std::abort();
     }
     path_ = made;
+    std::error_code ec;
+    origin_ = fs::current_path(ec).string();
 }
 
 TempRunTree::~TempRunTree() {
     std::error_code ec;
+    const std::string here = fs::current_path(ec).string();
+    const bool inside = !ec && here.compare(0, path_.size(), path_) == 0 &&
+                        (here.size() == path_.size() || here[path_.size()] == '/');
+    if (inside && !origin_.empty()) fs::current_path(origin_, ec);
     fs::remove_all(path_, ec);
 }
 

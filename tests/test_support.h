@@ -9,7 +9,9 @@
 #include "sim_driver.h"
 
 // A fresh directory under /tmp that is removed again; files are written
-// relative to it.
+// relative to it. A test that works inside the tree is taken back to where it
+// started before the tree goes, so the next test of the same run does not
+// start in a directory that no longer exists.
 class TempRunTree {
 public:
     TempRunTree();
@@ -24,6 +26,7 @@ public:
 
 private:
     std::string path_;
+    std::string origin_;  // the working directory when the tree was made
 };
 
 // The game running offscreen in a temporary runtime tree (no art: pictures
