@@ -59,7 +59,9 @@ TEST_F(SoundTest, MissingAndEmptySlotsPlayNothing) {
     EXPECT_TRUE(LogContains("dat/se/cjump.wav"));
 }
 
-// The music machine, row by row: state, scene, stage -> new state.
+// The music machine, row by row: state, scene, stage -> new state, and the
+// track it loads (none of them exist here, so each load leaves its path in
+// the log).
 TEST(Music, StateMachineRows) {
     KitSession kit;
     TheConfig.pad[PadAttack] = 6;
@@ -67,31 +69,35 @@ TEST(Music, StateMachineRows) {
     struct Case {
         int state, scene, stage, timeLeft, timeLimit;
         int expected;
+        const char* track;  // "" when nothing is loaded
     } cases[] = {
-        {0, Scene::Logo, 0, 0, 0, 1},
-        {0, Scene::Title, 0, 0, 0, 0},
-        {1, Scene::Title, 0, 0, 0, 2},
-        {2, Scene::OpeningLoad, 0, 0, 0, 3},
-        {2, Scene::PreBossSceneLoad, 3, 0, 0, 3},
-        {2, Scene::PostBossSceneLoad, 3, 0, 0, 3},
-        {3, Scene::Opening, 0, 0, 0, 4},
-        {3, Scene::PostBossScene, 5, 0, 0, 2},
-        {3, Scene::PreBossScene, 2, 0, 0, 8},
-        {3, Scene::PreBossScene, 6, 0, 0, 3},  // waits for a press
-        {3, Scene::PreBossScene, 7, 0, 0, 3},
-        {4, Scene::StageStart, 0, 0, 0, 5},
-        {5, Scene::FieldPlay, 0, 100, 100, 6},
-        {6, Scene::FieldPlay, 0, 26, 100, 6},
-        {6, Scene::FieldPlay, 0, 25, 100, 2},  // switches and starts at once
-        {6, Scene::PreBossSceneLoad, 1, 100, 100, 3},
-        {7, Scene::FieldPlay, 0, 25, 100, 2},
-        {8, Scene::BossStart, 3, 0, 0, 9},
-        {9, Scene::BossFight, 3, 0, 0, 2},
-        {9, Scene::BossFight, 7, 0, 0, 17},
-        {17, Scene::EndingLoad, 7, 0, 0, 18},
-        {18, Scene::Ending, 7, 0, 0, 0},
-        {2, Scene::FieldPaused, 0, 0, 0, 2},
-        {6, Scene::FieldPaused, 0, 0, 100, 6},
+        {0, Scene::Logo, 0, 0, 0, 1, "ttl_0"},
+        {0, Scene::Title, 0, 0, 0, 0, ""},
+        {1, Scene::Title, 0, 0, 0, 2, ""},
+        {2, Scene::OpeningLoad, 0, 0, 0, 3, "avg_0"},
+        {2, Scene::PreBossSceneLoad, 3, 0, 0, 3, "avg_0"},
+        {2, Scene::PostBossSceneLoad, 3, 0, 0, 3, "avg_0"},
+        {2, Scene::PreBossSceneLoad, 6, 0, 0, 3, "boss_6"},  // the boss-only stages
+        {2, Scene::PreBossSceneLoad, 7, 0, 0, 3, "boss_7"},
+        {3, Scene::Opening, 0, 0, 0, 4, ""},
+        {3, Scene::PostBossScene, 5, 0, 0, 2, ""},
+        {3, Scene::PreBossScene, 2, 0, 0, 8, ""},
+        {3, Scene::PreBossScene, 6, 0, 0, 3, ""},  // waits for a press
+        {3, Scene::PreBossScene, 7, 0, 0, 3, ""},
+        {4, Scene::StageStart, 0, 0, 0, 5, "stg_0"},
+        {5, Scene::FieldPlay, 0, 100, 100, 6, ""},
+        {6, Scene::FieldPlay, 0, 26, 100, 6, ""},
+        {6, Scene::FieldPlay, 0, 25, 100, 2, "lmt_0"},  // switches and starts at once
+        {6, Scene::PreBossSceneLoad, 1, 100, 100, 3, "avg_0"},
+        {6, Scene::PreBossSceneLoad, 5, 100, 100, 3, "boss_5"},
+        {7, Scene::FieldPlay, 0, 25, 100, 2, ""},
+        {8, Scene::BossStart, 3, 0, 0, 9, "boss_3"},
+        {9, Scene::BossFight, 3, 0, 0, 2, ""},
+        {9, Scene::BossFight, 7, 0, 0, 17, ""},
+        {17, Scene::EndingLoad, 7, 0, 0, 18, "end_0"},
+        {18, Scene::Ending, 7, 0, 0, 0, ""},
+        {2, Scene::FieldPaused, 0, 0, 0, 2, ""},
+        {6, Scene::FieldPaused, 0, 0, 100, 6, ""},
     };
     for (const Case& c : cases) {
         MusicState = c.state;
@@ -99,9 +105,14 @@ TEST(Music, StateMachineRows) {
         StageIndex = c.stage;
         TimeLeft = c.timeLeft;
         TimeLimit = c.timeLimit;
+        KitClearLogLines();
         MusicStep();
         EXPECT_EQ(MusicState, c.expected) << "state " << c.state << " scene " << c.scene
                                           << " stage " << c.stage;
+        const std::string loaded = c.track[0] != '\0' ? std::string("dat/bgm/") + c.track + ".ogg"
+                                                       : std::string("dat/bgm/");
+        EXPECT_EQ(LogContains(loaded), c.track[0] != '\0')
+            << "state " << c.state << " scene " << c.scene << " stage " << c.stage;
     }
 }
 
