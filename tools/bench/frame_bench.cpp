@@ -11,23 +11,19 @@
 namespace {
 
 // Enters stage 0's field play in the current directory's runtime tree.
-void EnterField(int stage, bool boss) {
+void EnterField() {
     char cwd[PATH_MAX];
     SimOptions options;
     options.root = getcwd(cwd, sizeof cwd) ? cwd : ".";
-    options.stage = stage;
-    options.boss = boss;
+    options.stage = 0;
     SimSetUp(options);
     SimScript none;
-    for (int f = 0; f < 400 && SceneState != Scene::FieldPlay && SceneState != Scene::BossFight;
-         ++f) {
-        SimFrame(none, f, false);
-    }
+    for (int f = 0; f < 400 && SceneState != Scene::FieldPlay; ++f) SimFrame(none, f, false);
 }
 
 // Whole field frames of stage 0, with or without the pixel work.
 void RunFieldFrames(benchmark::State& state, bool rasterise) {
-    EnterField(0, false);
+    EnterField();
     SimScript none;
     int f = 0;
     for (auto _ : state) SimFrame(none, f++, rasterise);
