@@ -232,15 +232,22 @@ TEST_F(EnemyPlacementTest, RemovalIsMeasuredFromTheSpawnPlace) {
 
     ThePlayer.x = 2000;
     MoveEnemies();
-    FieldEnemy zero;
-    std::memset(&zero, 0, sizeof zero);
-    EXPECT_EQ(std::memcmp(&FieldEnemies[9], &zero, sizeof zero), 0);
+    // Freed, yet the slot still falls and counts once with its zeroed values.
+    FieldEnemy freed;
+    std::memset(&freed, 0, sizeof freed);
+    freed.counter = 1;
+    freed.stateTimer = 1;
+    freed.vy = 0.5;
+    freed.y = 0.5;
+    EXPECT_EQ(std::memcmp(&FieldEnemies[9], &freed, sizeof freed), 0);
 
-    // Back within 800 pixels of the place, it spawns again.
+    // Back within 800 pixels of the place, it spawns again with that fall.
     ThePlayer.x = 1700;
     SpawnEnemies();
     EXPECT_EQ(FieldEnemies[9].state, EnemyState::Active);
     EXPECT_EQ(FieldEnemies[9].x, 1000);
+    EXPECT_EQ(FieldEnemies[9].counter, 0);
+    EXPECT_EQ(FieldEnemies[9].vy, 0.5);
 }
 
 TEST_F(EnemyPlacementTest, DefeatedEnemiesAreNeitherRemovedNorRespawned) {

@@ -15,6 +15,8 @@ void UpdateEnemies() {
 
 // Enemies live near where they were placed: 1000 pixels from that place
 // (not from the enemy) the slot is freed, and the row may spawn it again.
+// The freed slot still falls and counts this frame with its zeroed values,
+// so a respawned enemy starts with that half-pixel fall and a timer of 1.
 static bool RemovedByDistance(FieldEnemy& e) {
     const double dx = ThePlayer.x - e.spawnX;
     const double dy = ThePlayer.y - e.spawnY;
@@ -89,8 +91,7 @@ void MoveEnemies() {
     for (int slot = 0; slot < kFieldEnemyCount; ++slot) {
         FieldEnemy& e = FieldEnemies[slot];
         if (e.state <= EnemyState::Defeated) continue;
-        if (RemovedByDistance(e)) continue;
-        RunState(slot);
+        if (!RemovedByDistance(e)) RunState(slot);
         CollideWithBlocks(e);
         e.counter += 1;
         e.stateTimer += 1;

@@ -175,9 +175,10 @@ void LoadEnemyPlacement() {
     KitFileClose(file);
 }
 
+// The fields not named here keep what the free slot held: zero, or what its
+// last frame after a removal left there.
 static void Spawn(const EnemyPlacement& row) {
     FieldEnemy& e = FieldEnemies[row.slot];
-    std::memset(&e, 0, sizeof e);
     e.state = EnemyState::Active;
     e.slot = row.slot;
     e.imageSet = row.imageSet;
@@ -195,7 +196,12 @@ static void Spawn(const EnemyPlacement& row) {
     e.feet[0] = Circle{e.boxLeft, e.boxBottom - 15, 15};
     e.feet[1] = Circle{e.boxRight, e.boxBottom - 15, 15};
     e.bodyCircle = Circle{e.x, e.y, 40};
+    e.counter = 0;
+    e.facingRight = 0;
+    e.floating = 0;
     e.blendParam = 255;
+    e.aimAngle = 0;
+    e.spin = 0;
 }
 
 void SpawnEnemies() {
