@@ -197,7 +197,8 @@ int SimFrame(const SimScript& script, int frame, bool rasterise) {
 
 static int CountLive() {
     int n = 0;
-    for (const FieldEnemy& e : FieldEnemies) n += e.state >= 2 ? 1 : 0;
+    // A dying enemy is still on the field (flung away); a defeated one is gone.
+    for (const FieldEnemy& e : FieldEnemies) n += e.state >= EnemyState::Dying ? 1 : 0;
     return n;
 }
 
