@@ -85,7 +85,12 @@ TEST(SceneFlow, StageClearLastsExactly180Frames) {
     // The goal is tested after the render pass, so the stage clear begins on
     // the next frame.
     ASSERT_EQ(SceneState, Scene::StageClear);
-    int clearFrames = game.RunUntil([] { return SceneState != Scene::StageClear; }, 400);
+    // Start pressed anew every other frame: the clear cannot be paused.
+    int clearFrames = 0;
+    while (SceneState == Scene::StageClear && clearFrames < 400) {
+        game.Frame(clearFrames % 2 == 0 ? "start" : "");
+        ++clearFrames;
+    }
     EXPECT_EQ(clearFrames, 180);
     EXPECT_EQ(SceneState, Scene::PreBossSceneLoad);
     EXPECT_EQ(FadeCounter, 0);
