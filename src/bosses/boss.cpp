@@ -13,6 +13,7 @@
 #include "player/combat.h"
 #include "shell/play_state.h"
 #include "shell/sound_effects.h"
+#include "stage/block_map.h"
 
 Boss TheBoss;
 BossAction TheBossAction;
@@ -91,9 +92,8 @@ void CollideWithBlocks() {
         landed = true;
     }
     if (wall && b.floating == 0) {
-        const double side = (wall->endY - wall->startY) * (b.x - wall->startX) -
-                            (wall->endX - wall->startX) * (b.y - wall->startY);
-        if ((side >= 0 && b.vx < 0) || (side < 0 && b.vx > 0)) {
+        const bool above = LineSide(SegmentOf(*wall), b.x, b.y) == 1;
+        if ((above && b.vx < 0) || (!above && b.vx > 0)) {
             b.vx = -b.vx;
             b.facing = static_cast<uint8_t>(1 - b.facing);
         }
@@ -146,7 +146,7 @@ void HitTests() {
         action.hitLeft = action.hitTop = action.hitRight = action.hitBottom = 0;
         action.hitWidth = action.hitHeight = 0;
     }
-    if (TheAnchor.phase != 0 && TheAnchor.state < 3 &&
+    if (TheAnchor.phase != 0 && TheAnchor.state < AnchorState::Swing &&
         BoxesOverlap(HeadBoxOf(TheAnchor), BoxOf(TheBoss))) {
         HitBoss();
         TheAnchor.state = AnchorState::Retracting;
