@@ -91,7 +91,10 @@ void HitShots() {
 
 // Stage 0's shots bounce off the hall's block lines: a flat line flips the
 // vertical course, a near-vertical one the horizontal; any line resets the age.
+// Only a shot older than 10 frames bounces, so the reset leaves the first line
+// touched the only one that counts: a young shot need not look at all.
 static void BounceOffBlocks(BossShot& s) {
+    if (s.age <= 10) return;
     const ViewWindow w = BlockViewWindow();
     const Circle circle{s.x, s.y, s.height};
     for (int row = w.firstRow; row < w.endRow; ++row) {
@@ -99,7 +102,7 @@ static void BounceOffBlocks(BossShot& s) {
             const Block* block = BlockAt(column, row);
             if (!block) continue;
             for (const BlockLine& line : block->lines) {
-                if (s.age <= 10 || !SegmentTouchesCircle(circle, SegmentOf(line))) continue;
+                if (!SegmentTouchesCircle(circle, SegmentOf(line))) continue;
                 const double vx = s.speed * std::cos(s.angle);
                 const double vy = s.speed * std::sin(s.angle);
                 if (line.angle == 0) {
@@ -108,6 +111,7 @@ static void BounceOffBlocks(BossShot& s) {
                     s.angle = std::atan2(vy, -vx);
                 }
                 s.age = 0;
+                return;
             }
         }
     }
