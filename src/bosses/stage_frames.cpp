@@ -106,7 +106,7 @@ void FrameB3() {
             ThePlayerAction = PlayerAction{};
             ThePlayerAction.active = 1;
             ThePlayerAction.frame = 0;
-            ThePlayerAction.kind = 4;
+            ThePlayerAction.kind = ActionKind::ThrowUp;
             ThePlayerAction.damage = 20;
             ThePlayerAction.duration = 40;
         }

@@ -9,7 +9,7 @@
 namespace {
 
 // Close attacks; the throws (3 and up) hit nothing themselves.
-constexpr int32_t kFirstThrowKind = 3;
+constexpr int32_t kFirstThrowKind = ActionKind::ThrowForward;
 
 bool AnchorHeadHits(const Box& enemyBox) {
     return TheAnchor.phase >= 1 && TheAnchor.state < AnchorState::Swing &&
