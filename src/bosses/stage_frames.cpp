@@ -53,8 +53,7 @@ void RunIntroPan(const IntroPan& pan) {
 // Forced scrolls kill a free heroine who falls 100 px behind the left edge.
 void FallBehindTest() {
     if (ThePlayer.x - CameraX < -100 && ThePlayer.actionState == ActionState::Free) {
-        ThePlayer.actionState = ActionState::Dying;
-        ThePlayer.stateFrames = 0;
+        EnterActionState(ActionState::Dying);
     }
 }
 
@@ -209,8 +208,7 @@ void FrameB7() {
     }
     if (500 <= hx && hx <= MapWidth - 500) CameraX = hx - 400;
     if (hy >= CameraY + 800 && ThePlayer.actionState == ActionState::Free) {
-        ThePlayer.actionState = ActionState::Dying;
-        ThePlayer.stateFrames = 0;
+        EnterActionState(ActionState::Dying);
     }
 }
 

@@ -65,8 +65,6 @@ inline Box BoxOf(const FieldEnemy& e) {
     return Box{e.boxLeft, e.boxTop, e.boxRight, e.boxBottom};
 }
 
-extern int32_t EnemySpawnCounter;
-
 constexpr int kEnemyKindCount = 15;
 constexpr int kEnemyPictureSets = 5;
 

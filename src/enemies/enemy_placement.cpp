@@ -11,7 +11,6 @@
 
 EnemyPlacement EnemyPlacements[kPlacementCount];
 FieldEnemy FieldEnemies[kFieldEnemyCount];
-int32_t EnemySpawnCounter;
 
 void FillEnemyPlacements() {
     std::memset(EnemyPlacements, 0xFF, sizeof EnemyPlacements);

@@ -138,8 +138,6 @@ void FollowCamera() {
 
 void ResetPlayerForNewGame() {
     std::memset(&ThePlayer, 0, sizeof ThePlayer);
-    ContinuesUsed = 0;
-    EndingRank = 0;
     Player& p = ThePlayer;
     p.x = 30;
     p.y = 400;

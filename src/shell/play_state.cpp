@@ -16,6 +16,8 @@ int32_t EndingsSeen[4];
 
 void ResetPlayStateForNewGame() {
     ResetPlayerForNewGame();
+    ContinuesUsed = 0;
+    EndingRank = 0;
 }
 
 void ClearForStageStart() {

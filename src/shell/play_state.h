@@ -17,8 +17,8 @@ extern int32_t ContinuesUsed;
 extern int32_t EndingRank;  // 0 SS, 1 S, 2 A, 3 B
 extern int32_t EndingsSeen[4];
 
-// New game: the heroine's record with the continues and the ending choice,
-// her action and sparks.
+// New game: the heroine's record, her action and sparks, the continues and
+// the ending choice.
 void ResetPlayStateForNewGame();
 // First thing of a stage start: enemies, the boss record (with its game-over
 // flag) and the attack and shot area are cleared; full HP, normal state.

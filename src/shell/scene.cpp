@@ -117,7 +117,6 @@ static void StageStartScene() {
     SetBright(255);
     FieldDim = 255;
     SceneFrame = 1;
-    EnemySpawnCounter = 0;
     FillEnemyPlacements();
     ClearFieldEnemies();
     ClearBossAction();
