@@ -10,7 +10,7 @@
 #include "effects/particles.h"
 #include "player/anchor.h"
 #include "player/player.h"
-#include "shell/sound_effects.h"
+#include "game/sound_effects.h"
 #include "stage/block_map.h"
 #include "test_support.h"
 

@@ -12,9 +12,9 @@
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
-#include "shell/sound_effects.h"
+#include "game/sound_effects.h"
 #include "stage/block_map.h"
 #include "test_support.h"
 

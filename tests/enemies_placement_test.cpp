@@ -7,7 +7,7 @@
 
 #include "enemies/enemies.h"
 #include "player/player.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
 #include "stage/block_map.h"
 #include "test_support.h"

@@ -1,7 +1,7 @@
 // The shape tests every collision and hit of the game relies on.
 #include <gtest/gtest.h>
 
-#include "input/geometry.h"
+#include "game/geometry.h"
 #include "test_support.h"
 
 namespace {

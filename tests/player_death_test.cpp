@@ -7,7 +7,7 @@
 #include "player/combat.h"
 #include "player/player.h"
 #include "player_fixture.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
 #include "story/music.h"
 

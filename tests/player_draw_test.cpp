@@ -11,7 +11,7 @@
 #include "player/combat.h"
 #include "player/player.h"
 #include "player/player_draw.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "test_support.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
 
 namespace {

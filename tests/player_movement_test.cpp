@@ -8,7 +8,7 @@
 #include "bosses/boss.h"
 #include "player/player.h"
 #include "player_fixture.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
 
 namespace {

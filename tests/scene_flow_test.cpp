@@ -3,7 +3,7 @@
 
 #include "bosses/boss.h"
 #include "player/player.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
 #include "shell/title.h"
 #include "story/music.h"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "extras/endings.h"
-#include "input/option_screen.h"
+#include "shell/option_screen.h"
 #include "screens_support.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
 
 namespace {
@@ -73,7 +73,7 @@ protected:
                                   "dat/img/special/small/ed_s.jpg",
                                   "dat/img/special/large/ed_ss.jpg",
                                   "dat/img/special/large/ed_s.jpg"});
-        LoadGalleryImages();
+        LoadGalleryImages(OptionRowLabels[6]);
         KitEnableDrawLog(true);
         ResetButtons();
         TheGallery = GalleryState{};

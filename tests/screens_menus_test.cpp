@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "bosses/boss.h"
-#include "input/menus.h"
+#include "shell/menus.h"
 #include "player/combat.h"
 #include "player/player.h"
 #include "screens_support.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
+#include "game/fonts.h"
 #include "shell/title.h"
 #include "story/music.h"
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "input/config.h"
-#include "input/option_screen.h"
+#include "shell/option_screen.h"
 #include "screens_support.h"
 #include "shell/scene.h"
 #include "shell/title.h"

@@ -10,7 +10,7 @@
 #include "input/config.h"
 #include "input/pad.h"
 #include "platform/kit.h"
-#include "shell/sound_effects.h"
+#include "game/sound_effects.h"
 #include "test_support.h"
 
 // The shipped binding, every counter up, no sound requested.

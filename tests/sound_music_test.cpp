@@ -3,9 +3,9 @@
 
 #include "input/config.h"
 #include "input/pad.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
-#include "shell/sound_effects.h"
+#include "game/sound_effects.h"
 #include "story/music.h"
 #include "test_support.h"
 
@@ -22,7 +22,7 @@ protected:
         // Half-second sounds in the cursor and anchor slots.
         kit.tree().Write("dat/se/sefa/cursor.wav", MakeWav(0.5));
         kit.tree().Write("dat/se/canchor.wav", MakeWav(0.5));
-        LoadSoundEffects();
+        LoadSoundEffects(TheConfig.seLevel);
     }
     // One frame: the requests, the play step and the present.
     void Frame(std::initializer_list<int> slots) {

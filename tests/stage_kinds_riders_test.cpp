@@ -6,7 +6,7 @@
 
 #include "input/config.h"
 #include "input/pad.h"
-#include "shell/sound_effects.h"
+#include "game/sound_effects.h"
 #include "stage_map_fixture.h"
 
 namespace {

@@ -4,9 +4,10 @@
 
 #include "effects/effect_kinds.h"
 #include "extras/endings.h"
+#include "shell/option_screen.h"
 #include "screens_support.h"
 #include "shell/scene.h"
-#include "shell/title.h"
+#include "game/fonts.h"
 #include "story/story_scene.h"
 
 namespace {
@@ -169,7 +170,7 @@ protected:
                       "dat/img/adv/sb03.png", "dat/img/eff/maku.dat",
                       "dat/img/special/large/ed_a.jpg"});
         LoadStoryImages();
-        LoadGalleryImages();
+        LoadGalleryImages(OptionRowLabels[6]);
         LoadEffectImages();  // the curtain
         KitEnableDrawLog(true);
         StoryPlayerTest::SetUp();

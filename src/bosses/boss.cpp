@@ -11,8 +11,8 @@
 #include "player/anchor.h"
 #include "player/block_contacts.h"
 #include "player/combat.h"
-#include "shell/play_state.h"
-#include "shell/sound_effects.h"
+#include "game/play_state.h"
+#include "game/sound_effects.h"
 #include "stage/block_map.h"
 
 Boss TheBoss;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "bosses/boss_shots.h"
-#include "input/geometry.h"
+#include "game/geometry.h"
 
 namespace BossState {
 enum : int32_t {

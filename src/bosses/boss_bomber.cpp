@@ -3,7 +3,7 @@
 #include "bosses/boss_patterns.h"
 #include "effects/effect_kinds.h"
 #include "effects/particles.h"
-#include "shell/sound_effects.h"
+#include "game/sound_effects.h"
 
 void Stage5Behaviour() {
     Boss& b = TheBoss;

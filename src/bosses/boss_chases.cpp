@@ -3,7 +3,7 @@
 // be hit only at the end of their run.
 #include "bosses/boss_patterns.h"
 #include "effects/effect_kinds.h"
-#include "shell/sound_effects.h"
+#include "game/sound_effects.h"
 
 namespace {
 

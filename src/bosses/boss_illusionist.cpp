@@ -7,7 +7,7 @@
 #include "effects/particles.h"
 #include "platform/kit.h"
 #include "player/anchor.h"
-#include "shell/sound_effects.h"
+#include "game/sound_effects.h"
 #include "stage/block_map.h"
 
 namespace {

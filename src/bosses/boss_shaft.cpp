@@ -3,7 +3,7 @@
 // at the heroine.
 #include "bosses/boss_patterns.h"
 #include "platform/kit.h"
-#include "shell/sound_effects.h"
+#include "game/sound_effects.h"
 
 namespace {
 

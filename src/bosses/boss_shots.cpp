@@ -12,8 +12,8 @@
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "shell/play_state.h"
-#include "shell/sound_effects.h"
+#include "game/play_state.h"
+#include "game/sound_effects.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
 

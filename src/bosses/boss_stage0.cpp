@@ -4,9 +4,9 @@
 #include "bosses/boss_patterns.h"
 #include "effects/effect_kinds.h"
 #include "effects/particles.h"
-#include "input/geometry.h"
+#include "game/geometry.h"
 #include "platform/kit.h"
-#include "shell/sound_effects.h"
+#include "game/sound_effects.h"
 #include "stage/block_map.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // and fires fans of bolts that stop, hang and shoot off.
 #include "bosses/boss_patterns.h"
 #include "platform/kit.h"
-#include "shell/sound_effects.h"
+#include "game/sound_effects.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "shell/play_state.h"
-#include "shell/scene.h"
+#include "game/play_state.h"
+#include "game/scene_state.h"
 #include "stage/block_map.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "player/anchor.h"
 #include "player/player.h"
 #include "shell/checkpoint_switch.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
 #include "story/music.h"

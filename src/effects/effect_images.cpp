@@ -1,7 +1,8 @@
 #include "effects/effect_kinds.h"
-#include "shell/image_series.h"
+#include "game/image_series.h"
 
 GraphicHandle CurtainImage;
+GraphicHandle PowerUpImages[2];
 EffectImageSet EffectImages;
 
 void LoadEffectImages() {
@@ -58,4 +59,6 @@ void LoadEffectImages() {
     for (int i = 0; i < 8; ++i) im.spare[i] = KitLoadImage(kSpares[i]);
     im.winnerBackdrop = KitLoadImage("dat/img/back/winner.dat");
     im.losingBackdrop = KitLoadImage("dat/img/back/lose.dat");
+    PowerUpImages[0] = KitLoadImage("dat/img/eff/power_up.dat");
+    PowerUpImages[1] = KitLoadImage("dat/img/eff/power_up.dat");
 }

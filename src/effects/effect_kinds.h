@@ -5,6 +5,8 @@
 
 // The dark veil drawn over the stage clear and as the story's curtain.
 extern GraphicHandle CurtainImage;
+// The power-up aura of the healing items, one per item kind.
+extern GraphicHandle PowerUpImages[2];
 
 constexpr int kResultLetterCount = 7;
 

@@ -5,11 +5,13 @@
 #include "bosses/boss.h"
 #include "effects/effect_kinds.h"
 #include "effects/particle_rules.h"
-#include "input/geometry.h"
+#include "game/geometry.h"
 #include "player/anchor.h"
+#include "game/camera.h"
+#include "game/math.h"
+#include "game/scene_state.h"
+#include "game/sound_effects.h"
 #include "player/player.h"
-#include "shell/scene.h"
-#include "shell/sound_effects.h"
 
 namespace {
 

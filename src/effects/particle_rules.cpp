@@ -4,11 +4,12 @@
 
 #include "bosses/boss.h"
 #include "effects/effect_kinds.h"
-#include "input/geometry.h"
+#include "game/geometry.h"
 #include "player/anchor.h"
+#include "game/math.h"
+#include "game/play_state.h"
+#include "game/sound_effects.h"
 #include "player/player.h"
-#include "shell/play_state.h"
-#include "shell/sound_effects.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "effects/emitters.h"
 #include "effects/particle_rules.h"
-#include "input/geometry.h"
-#include "player/player.h"
-#include "shell/record_pool.h"
+#include "game/geometry.h"
+#include "game/camera.h"
+#include "game/record_pool.h"
 
 Particle Particles[kParticleCount];
 EffectEmitter EffectEmitters[kEmitterCount];

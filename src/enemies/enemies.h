@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "input/geometry.h"
+#include "game/geometry.h"
 
 struct EnemyPlacement {
     double x, y;

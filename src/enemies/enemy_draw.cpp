@@ -1,6 +1,6 @@
 #include "effects/particles.h"
 #include "enemies/enemies.h"
-#include "player/player.h"
+#include "game/camera.h"
 
 // Four frames per set; the lantern ghost's set 4 has a second row of four
 // for its armoured look.

@@ -2,9 +2,10 @@
 #include "enemies/enemies.h"
 #include "player/anchor.h"
 #include "player/combat.h"
+#include "game/math.h"
+#include "game/scene_state.h"
+#include "game/sound_effects.h"
 #include "player/player.h"
-#include "shell/scene.h"
-#include "shell/sound_effects.h"
 
 namespace {
 

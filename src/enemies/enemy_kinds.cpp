@@ -1,8 +1,9 @@
 #include <cmath>
 
 #include "enemies/enemies.h"
+#include "game/math.h"
+#include "game/play_state.h"
 #include "player/player.h"
-#include "shell/play_state.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
 

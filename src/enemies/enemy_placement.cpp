@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "enemies/enemies.h"
+#include "game/play_state.h"
+#include "game/scene_state.h"
 #include "player/player.h"
-#include "shell/play_state.h"
-#include "shell/scene.h"
 
 EnemyPlacement EnemyPlacements[kPlacementCount];
 FieldEnemy FieldEnemies[kFieldEnemyCount];

@@ -2,11 +2,10 @@
 
 #include <cstdio>
 
-#include "input/option_screen.h"
 #include "input/pad.h"
 #include "input/settings_file.h"
-#include "shell/play_state.h"
-#include "shell/scene.h"
+#include "game/play_state.h"
+#include "game/scene_state.h"
 
 GraphicHandle EndingLargeImages[4];
 GalleryState TheGallery;
@@ -18,11 +17,13 @@ static GraphicHandle GalleryCursorBar;
 static GraphicHandle SecretEntry;
 static GraphicHandle EndingTitles[4];
 static GraphicHandle EndingSmallImages[4];
+static GraphicHandle BackRowLabel;
 
 constexpr int kBackRow = 4;
 static const int kRowY[5] = {230, 310, 390, 470, 600};
 
-void LoadGalleryImages() {
+void LoadGalleryImages(GraphicHandle backRowLabel) {
+    BackRowLabel = backRowLabel;
     static const char* const kSuffix[4] = {"ss", "s", "a", "b"};
     char path[64];
     GalleryBackground = KitLoadImage("dat/img/special/sb02.png");
@@ -61,7 +62,7 @@ static void DrawGallery() {
     for (int i = 0; i < 4; ++i) {
         KitDrawImage(55, kRowY[i], EndingsSeen[i] == 1 ? EndingTitles[i] : SecretEntry, true);
     }
-    KitDrawImage(80, kRowY[kBackRow], OptionRowLabels[6], true);
+    KitDrawImage(80, kRowY[kBackRow], BackRowLabel, true);
     if (EndingsSeen[g.selected] > 0) KitDrawImage(394, 217, EndingSmallImages[g.selected], true);
     if (g.viewing == 1) {
         KitSetDrawBright(FadeBrightness, FadeBrightness, FadeBrightness);

@@ -21,7 +21,8 @@ struct GalleryState {
 };
 extern GalleryState TheGallery;
 
-void LoadGalleryImages();
+// The back row shows the option screen's "back to title" label, passed in.
+void LoadGalleryImages(GraphicHandle backRowLabel);
 // Reads the four seen flags; a missing file prints "readError".
 void ReadEndingsRecord();
 // Writes the four seen flags through a temporary file; failures are silent.

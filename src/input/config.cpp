@@ -18,10 +18,6 @@ static const char* const kButtonNames[PadButtonCount] = {
     "left", "up", "right", "down", "jump", "attack", "anchor", "start", "bomb",
 };
 
-int VolumeOfLevel(int level) {
-    return static_cast<int>((level + 1) * (level + 1) * 255 * 0.04);
-}
-
 // A button bound outside the pad's sixteen bits could never be pressed, not
 // even from the keyboard, so the file's value is refused and the shipped bit
 // used instead.

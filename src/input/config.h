@@ -24,9 +24,6 @@ extern const char kConfigPath[];
 // button the file binds outside the pad's bits 0..15 gets this bit instead.
 extern const int32_t kDefaultPadBits[PadButtonCount];
 
-// Volume 0..255 of a level 0..4: 10, 40, 91, 163, 255.
-int VolumeOfLevel(int level);
-
 // Reads the file into TheConfig and the edit copies. A missing file prints
 // "readError" and leaves everything as it was.
 void LoadConfig();

@@ -9,8 +9,8 @@
 #include "player/block_contacts.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "shell/scene.h"
-#include "shell/sound_effects.h"
+#include "game/scene_state.h"
+#include "game/sound_effects.h"
 #include "stage/block_map.h"
 
 Anchor TheAnchor;

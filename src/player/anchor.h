@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "input/geometry.h"
+#include "game/geometry.h"
 
 namespace AnchorState {
 enum : int32_t {

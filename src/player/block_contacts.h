@@ -2,7 +2,7 @@
 // response in each movement mode, and the blocks her body box triggers.
 #pragma once
 
-#include "input/geometry.h"
+#include "game/geometry.h"
 #include "stage/block_map.h"
 
 // The first floor, wall and ceiling line that the circles touch (nullptr for

@@ -7,8 +7,8 @@
 #include "player/anchor.h"
 #include "player/player.h"
 #include "player/player_draw.h"
-#include "shell/record_pool.h"
-#include "shell/sound_effects.h"
+#include "game/record_pool.h"
+#include "game/sound_effects.h"
 
 PlayerAction ThePlayerAction;
 Spark Sparks[kSparkCount];

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "input/geometry.h"
+#include "game/geometry.h"
 
 namespace ActionKind {
 enum : int32_t {

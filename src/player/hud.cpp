@@ -3,7 +3,7 @@
 #include "player/combat.h"
 #include "player/player.h"
 #include "player/player_draw.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "enemies/enemies.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "shell/record_pool.h"
-#include "shell/scene.h"
+#include "game/record_pool.h"
+#include "game/scene_state.h"
 
 Item Items[kItemCount];
 

@@ -7,15 +7,12 @@
 #include "input/pad.h"
 #include "player/anchor.h"
 #include "player/combat.h"
-#include "shell/play_state.h"
-#include "shell/scene.h"
-#include "shell/sound_effects.h"
+#include "game/play_state.h"
+#include "game/scene_state.h"
+#include "game/sound_effects.h"
 #include "stage/block_map.h"
 
 Player ThePlayer;
-double CameraX, CameraY;
-uint8_t CameraLock;
-int32_t KillLine;
 
 static constexpr double kWalkSpeed = 3.5;
 static constexpr double kFriction = 0.5;

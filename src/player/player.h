@@ -4,7 +4,10 @@
 
 #include <cstdint>
 
-#include "input/geometry.h"
+#include "game/camera.h"
+#include "game/geometry.h"
+#include "game/math.h"
+#include "game/play_state.h"
 
 namespace ActionState {
 enum : int32_t {
@@ -50,15 +53,6 @@ extern Player ThePlayer;
 inline Box BodyBoxOf(const Player& p) {
     return Box{p.bodyLeft, p.bodyTop, p.bodyRight, p.bodyBottom};
 }
-
-// The view: world position of the screen's top-left corner; while the lock is
-// set the stage script, not the heroine, places it.
-extern double CameraX, CameraY;
-extern uint8_t CameraLock;
-// Falling 200 px below this line kills; set by the stage start routines.
-extern int32_t KillLine;
-
-constexpr double kPi = 3.14159263;
 
 void UpdatePlayer();
 // A new action state counts its frames from 0.

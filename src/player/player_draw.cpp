@@ -7,7 +7,7 @@
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "shell/image_series.h"
+#include "game/image_series.h"
 
 HeroineImages TheHeroineImages;
 GraphicHandle ChainDigitImages[10];

@@ -2,11 +2,11 @@
 
 #include "effects/effect_kinds.h"
 #include "effects/particles.h"
-#include "input/geometry.h"
+#include "game/geometry.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "shell/sound_effects.h"
+#include "game/sound_effects.h"
 #include "stage/block_grid.h"
 
 CheckpointSwitch TheSwitch;

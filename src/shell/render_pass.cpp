@@ -5,7 +5,7 @@
 #include "player/combat.h"
 #include "player/player_draw.h"
 #include "shell/checkpoint_switch.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
 #include "stage/block_grid.h"
 

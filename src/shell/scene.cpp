@@ -8,28 +8,20 @@
 #include "effects/particles.h"
 #include "enemies/enemies.h"
 #include "extras/endings.h"
-#include "input/menus.h"
-#include "input/option_screen.h"
+#include "shell/menus.h"
+#include "shell/option_screen.h"
 #include "input/pad.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
 #include "shell/checkpoint_switch.h"
-#include "shell/play_state.h"
-#include "shell/sound_effects.h"
+#include "game/play_state.h"
+#include "game/sound_effects.h"
 #include "shell/title.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
 #include "story/music.h"
 #include "story/story_scene.h"
-
-int32_t SceneState;
-int32_t SceneFrame;
-int32_t FadeCounter;
-int32_t FadeBrightness;
-GraphicHandle PauseSnapshot;
-int32_t BossMode;
-int32_t FieldDim = 255;
 
 static bool QuitNow;
 
@@ -56,34 +48,14 @@ static int PictureFadeStep() {
     return FadeCounter == 500 ? 1 : 0;
 }
 
-int FadeOutStep() {
-    int completed = 0;
-    if (FadeCounter == 0) {
-        FadeBrightness = 255;
-    } else if (FadeCounter <= 179) {
-        FadeBrightness = static_cast<int32_t>(FadeBrightness - 255.0 / 180.0);
-    }
-    FadeCounter += 1;
-    if (FadeCounter == 180) {
-        FadeCounter = 0;
-        FadeBrightness = 0;
-        completed = 1;
-    }
-    SetBright(FadeBrightness);
-    // The step's brightness also darkens the play field of the next frames.
-    FieldDim = FadeBrightness < 0 ? 0 : FadeBrightness;
-    return completed;
-}
-
-void TakePauseSnapshot() {
-    if (PauseSnapshot <= 0) PauseSnapshot = KitMakeScreenImage();
-    KitCopyScreenTo(PauseSnapshot);
-}
-
 // ------------------------------------------------------------------ scenes
 
+// New game: the heroine's record, her action and sparks, the continues and
+// the ending choice.
 static void NewGameScene() {
-    ResetPlayStateForNewGame();
+    ResetPlayerForNewGame();
+    ContinuesUsed = 0;
+    EndingRank = 0;
     ClearAnchor();
     StageIndex = 0;
     BossMode = 0;
@@ -108,6 +80,16 @@ static void StageLoadScene() {
     LoadRoutines[StageIndex]();
     SceneFrame = 0;
     SceneState = Scene::StageStart;
+}
+
+// First thing of a stage start: enemies, the boss record (with its game-over
+// flag) and the attack and shot area are cleared; full HP, normal state.
+static void ClearForStageStart() {
+    ClearFieldEnemies();
+    ClearBoss();
+    ClearAttackArea();
+    ThePlayer.hp = ThePlayer.maxHp;
+    ThePlayer.actionState = ActionState::Free;
 }
 
 static void StageStartScene() {

@@ -2,15 +2,12 @@
 
 #include "input/pad.h"
 #include "platform/kit.h"
-#include "shell/scene.h"
-#include "shell/sound_effects.h"
+#include "game/scene_state.h"
+#include "game/sound_effects.h"
 
 GraphicHandle TitleBackground;
 GraphicHandle TitleCursorBar;
 int32_t TitleCursor;
-
-FontHandle Font20, Font30, Font50;
-unsigned ColourWhite, ColourRed, ColourGreen, ColourNearBlack;
 
 // Entry pictures in cursor order: start, extras, options, quit.
 static GraphicHandle EntryImages[4];
@@ -23,17 +20,6 @@ void LoadTitleImages() {
     EntryImages[1] = KitLoadImage("dat/img/title/t05.png");
     EntryImages[2] = KitLoadImage("dat/img/title/t04.png");
     EntryImages[3] = KitLoadImage("dat/img/title/t06.png");
-}
-
-void CreateSharedFonts() {
-    static const char kFace[] = "ＭＳ Ｐゴシック";
-    Font20 = KitCreateFont(kFace, 20, 3, 3);
-    Font30 = KitCreateFont(kFace, 30, 3, 3);
-    Font50 = KitCreateFont(kFace, 50, 3, 3);
-    ColourWhite = KitGetColour(255, 255, 255);
-    ColourRed = KitGetColour(255, 0, 0);
-    ColourGreen = KitGetColour(0, 255, 0);
-    ColourNearBlack = KitGetColour(10, 10, 10);
 }
 
 void RunTitle() {

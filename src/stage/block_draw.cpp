@@ -1,9 +1,9 @@
 // The stage on screen: the background, the back layer of blocks before the
 // actors and the front layer after them.
 #include "effects/particles.h"
-#include "player/player.h"
-#include "shell/play_state.h"
-#include "shell/scene.h"
+#include "game/camera.h"
+#include "game/play_state.h"
+#include "game/scene_state.h"
 #include "stage/block_grid.h"
 #include "stage/block_kinds.h"
 #include "stage/block_map.h"

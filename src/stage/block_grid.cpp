@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "player/player.h"
+#include "game/camera.h"
 #include "stage/block_kinds.h"
 #include "stage/block_map.h"
 

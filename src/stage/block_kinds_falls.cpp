@@ -2,8 +2,9 @@
 // falling hazard.
 #include <cmath>
 
-#include "player/player.h"
-#include "shell/sound_effects.h"
+#include "game/camera.h"
+#include "game/math.h"
+#include "game/sound_effects.h"
 #include "stage/block_kinds_internal.h"
 
 // The first 30 frames of a block the heroine stands on: still on frame 0,

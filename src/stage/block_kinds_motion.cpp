@@ -2,7 +2,8 @@
 // the sinking hook and the boss hooks.
 #include <cmath>
 
-#include "player/player.h"
+#include "game/camera.h"
+#include "game/math.h"
 #include "stage/block_kinds_internal.h"
 
 // Out with the first velocity for 150 frames, back with the opposite one.

@@ -2,8 +2,8 @@
 // where there is none, and go home once far below the camera.
 #include <cmath>
 
-#include "player/player.h"
-#include "shell/sound_effects.h"
+#include "game/camera.h"
+#include "game/sound_effects.h"
 #include "stage/block_grid.h"
 #include "stage/block_kinds_internal.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "player/anchor.h"
-#include "player/player.h"
+#include "game/camera.h"
 #include "stage/block_kinds.h"
 #include "stage/block_kinds_internal.h"
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/play_state.h"
-#include "shell/scene.h"
+#include "game/play_state.h"
+#include "game/scene_state.h"
 #include "stage/block_characters.h"
 #include "stage/block_kinds.h"
 

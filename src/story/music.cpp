@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
+#include "game/sound_effects.h"
 #include "input/config.h"
 #include "input/pad.h"
 #include "platform/kit.h"
-#include "shell/play_state.h"
-#include "shell/scene.h"
+#include "game/play_state.h"
+#include "game/scene_state.h"
 
 int32_t MusicState;
 static SoundHandle CurrentTrack;

@@ -7,9 +7,9 @@
 #include "effects/effect_kinds.h"
 #include "extras/endings.h"
 #include "input/pad.h"
-#include "shell/image_series.h"
-#include "shell/scene.h"
-#include "shell/title.h"
+#include "game/image_series.h"
+#include "game/scene_state.h"
+#include "game/fonts.h"
 
 StoryPlayer TheStoryPlayer;
 GraphicHandle PortraitImages[100];

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "fuzz_tree.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"

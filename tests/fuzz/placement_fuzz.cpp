@@ -7,7 +7,7 @@
 #include "enemies/enemies.h"
 #include "fuzz_tree.h"
 #include "player/player.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -1,10 +1,11 @@
-#include "input/option_screen.h"
+#include "shell/option_screen.h"
 
 #include "input/config.h"
 #include "input/pad.h"
-#include "shell/image_series.h"
+#include "game/image_series.h"
 #include "shell/scene.h"
-#include "shell/sound_effects.h"
+#include "game/sound_effects.h"
+#include "game/fonts.h"
 #include "shell/title.h"
 #include "story/music.h"
 

@@ -1,8 +1,7 @@
-#include "shell/sound_effects.h"
+#include "game/sound_effects.h"
 
 #include <cstring>
 
-#include "input/config.h"
 
 SoundHandle SoundSlots[kSoundSlots];
 int32_t SoundRequest[kSoundSlots];
@@ -31,9 +30,13 @@ static const char* const kSoundFiles[42] = {
     "dat/se/pelraref.wav",         "dat/se/cwater",
 };
 
-void LoadSoundEffects() {
+int VolumeOfLevel(int level) {
+    return static_cast<int>((level + 1) * (level + 1) * 255 * 0.04);
+}
+
+void LoadSoundEffects(int seLevel) {
     for (int i = 0; i < 42; ++i) SoundSlots[i] = KitLoadSound(kSoundFiles[i], 3);
-    SetSeVolume(TheConfig.seLevel);
+    SetSeVolume(seLevel);
 }
 
 void ClearSoundRequests() {

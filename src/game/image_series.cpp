@@ -1,4 +1,4 @@
-#include "shell/image_series.h"
+#include "game/image_series.h"
 
 #include <cstdio>
 

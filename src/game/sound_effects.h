@@ -50,7 +50,11 @@ constexpr int kSoundSlots = 100;
 extern SoundHandle SoundSlots[kSoundSlots];
 extern int32_t SoundRequest[kSoundSlots];
 
-void LoadSoundEffects();
+// Volume 0..255 of a settings level 0..4: 10, 40, 91, 163, 255.
+int VolumeOfLevel(int level);
+
+// Loads every slot at the sound-effect volume of the settings level.
+void LoadSoundEffects(int seLevel);
 inline void RequestSound(int slot) { SoundRequest[slot] = 1; }
 void ClearSoundRequests();
 void PlayRequestedSounds();

@@ -1,4 +1,5 @@
-// The progress of one game and the clearing points of the scene flow.
+// The progress of one game: the stage, its clock and goal, the continues and
+// the ending.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +17,7 @@ extern GoalPointRecord GoalPoint;
 extern int32_t ContinuesUsed;
 extern int32_t EndingRank;  // 0 SS, 1 S, 2 A, 3 B
 extern int32_t EndingsSeen[4];
-
-// New game: the heroine's record, her action and sparks, the continues and
-// the ending choice.
-void ResetPlayStateForNewGame();
-// First thing of a stage start: enemies, the boss record (with its game-over
-// flag) and the attack and shot area are cleared; full HP, normal state.
-void ClearForStageStart();
+// Falling 200 px below this line kills; set by the stage start routines.
+extern int32_t KillLine;
 // One field-play second is 60 frames; the counter carries over between stages.
 void TimeStep();

@@ -1,4 +1,4 @@
-#include "input/geometry.h"
+#include "game/geometry.h"
 
 #include <cmath>
 

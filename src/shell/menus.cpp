@@ -1,13 +1,13 @@
-#include "input/menus.h"
+#include "shell/menus.h"
 
 #include "bosses/boss.h"
 #include "input/pad.h"
 #include "platform/kit.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
-#include "shell/title.h"
+#include "game/fonts.h"
 #include "story/music.h"
 
 int32_t FieldPauseCursor;

@@ -1,0 +1,4 @@
+#include "game/camera.h"
+
+double CameraX, CameraY;
+uint8_t CameraLock;

@@ -1,0 +1,21 @@
+#include "game/play_state.h"
+
+int32_t StageIndex;
+int32_t TimeLeft;
+int32_t TimeLimit;
+int32_t SecondCounter;
+int32_t FieldBrightness;
+GoalPointRecord GoalPoint;
+int32_t ContinuesUsed;
+int32_t EndingRank;
+int32_t EndingsSeen[4];
+int32_t KillLine;
+
+void TimeStep() {
+    SecondCounter += 1;
+    if (SecondCounter >= 60) {
+        TimeLeft -= 1;
+        if (TimeLeft < 0) TimeLeft = 0;
+        SecondCounter = 0;
+    }
+}
