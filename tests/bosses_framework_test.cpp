@@ -80,7 +80,7 @@ TEST_F(BossWorld, BossStartRoutinesFillTheRecordAndClearTheRest) {
         TheBossAction.active = 1;
         TheAttackState.active = 1;
         BossShots[7].state = 1;
-        BossStartRoutines[stage](stage);
+        RunStageRoutine(&StageRecord::bossStart, stage);
         const Boss& b = TheBoss;
         EXPECT_EQ(b.state, BossState::Fighting);
         EXPECT_EQ(b.x, c.x);
@@ -219,7 +219,7 @@ TEST_F(BossFramework, DefeatClearsEnemiesAndShotsOneFrameLaterAndEndsAfter121) {
         UpdateBoss();
         ASSERT_EQ(TheBoss.stateFrames, sf);
         EXPECT_EQ(SoundRequest[Se::EnemyDeath], sf == 60 ? 1 : 0) << sf;
-        EXPECT_EQ(IsBossFinished(0), sf > 120 ? 1 : 0) << sf;
+        EXPECT_EQ(IsBossFinished(StageAt(0)), sf > 120 ? 1 : 0) << sf;
         EXPECT_EQ(TheBoss.state, BossState::Defeated);
     }
     FreshDrawLog();

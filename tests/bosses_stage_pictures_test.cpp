@@ -121,7 +121,7 @@ public:
         std::set<std::string> paths;
         for (int stage = 0; stage < 8; ++stage) {
             KitClearLogLines();
-            LoadRoutines[stage]();
+            RunStageRoutine(&StageRecord::load, stage);
             for (const std::string& line : KitLogLines()) {
                 const std::string prefix = "image load error: ";
                 if (line.rfind(prefix, 0) != 0) continue;
@@ -150,7 +150,7 @@ TEST_F(StagePictures, EveryStageFillsItsSlotsAndLeavesTheOthers) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         FillWithSentinel();
         KitClearLogLines();
-        LoadRoutines[stage]();
+        RunStageRoutine(&StageRecord::load, stage);
         EXPECT_TRUE(KitLogLines().empty()) << KitLogLines().front();
         for (const SlotCase& c : kSlots) {
             const char* expected = c.perStage[stage];
@@ -191,7 +191,7 @@ TEST_F(StagePictures, FramesAreCutAsEachSlotExpects) {
         {2, &FrontStrip[3], 320, 80},    {0, &ShotPictures0[0], 1280, 128},
     };
     for (const Cut& c : cuts) {
-        LoadRoutines[c.stage]();
+        RunStageRoutine(&StageRecord::load, c.stage);
         int w = 0, h = 0;
         ASSERT_EQ(KitGetImageSize(*c.frame, &w, &h), 0) << "stage " << c.stage;
         EXPECT_EQ(w, c.w) << "stage " << c.stage;
@@ -206,23 +206,33 @@ TEST_F(BossWorld, LoadRoutinesSetTheRestartPointAndLaterStagesDropTheAnchor) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         ThePlayer.startX = ThePlayer.startY = -1;
         TheAnchor.phase = 2;
-        LoadRoutines[stage]();
+        RunStageRoutine(&StageRecord::load, stage);
         EXPECT_EQ(ThePlayer.startX, starts[stage][0]);
         EXPECT_EQ(ThePlayer.startY, starts[stage][1]);
         EXPECT_EQ(TheAnchor.phase, stage >= 4 ? 0 : 2);
     }
 }
 
+// Routine A of two stages is the same when the routine and its intro pan are.
+static bool SameFieldFrame(int a, int b) {
+    const StageRecord& s = StageAt(a);
+    const StageRecord& t = StageAt(b);
+    const IntroPan& p = s.introPan;
+    const IntroPan& q = t.introPan;
+    return s.frameA == t.frameA && p.goalOffset == q.goalOffset && p.firstY == q.firstY &&
+           p.driftFromGoalY == q.driftFromGoalY && p.handOverAbove == q.handOverAbove;
+}
+
 TEST(StageTables, SharedEntriesAndSpares) {
-    EXPECT_EQ(LoadRoutines[8], nullptr);
-    EXPECT_EQ(StartRoutines[8], nullptr);
-    EXPECT_EQ(BossMapRoutines[8], nullptr);
-    EXPECT_EQ(BossStartRoutines[8], nullptr);
-    EXPECT_EQ(FrameRoutinesA[4], FrameRoutinesA[1]);
-    for (int i : {6, 7, 8}) EXPECT_EQ(FrameRoutinesA[i], FrameRoutinesA[5]);
-    for (int i : {0, 1, 2, 3}) EXPECT_NE(FrameRoutinesA[i], FrameRoutinesA[5]);
-    EXPECT_EQ(FrameRoutinesB[8], FrameRoutinesB[7]);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(BossFinishedTests[i], &IsBossFinished);
+    EXPECT_EQ(StageAt(8).load, nullptr);
+    EXPECT_EQ(StageAt(8).start, nullptr);
+    EXPECT_EQ(StageAt(8).bossMap, nullptr);
+    EXPECT_EQ(StageAt(8).bossStart, nullptr);
+    EXPECT_TRUE(SameFieldFrame(4, 1));
+    for (int i : {6, 7, 8}) EXPECT_TRUE(SameFieldFrame(i, 5)) << i;
+    for (int i : {0, 1, 2, 3}) EXPECT_FALSE(SameFieldFrame(i, 5)) << i;
+    EXPECT_EQ(StageAt(8).frameB, StageAt(7).frameB);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(StageAt(i).bossFinished, &IsBossFinished);
 }
 
 }  // namespace

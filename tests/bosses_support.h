@@ -12,19 +12,27 @@
 
 #include "bosses/boss.h"
 #include "bosses/boss_behaviours.h"
-#include "bosses/stage_script.h"
+#include "bosses/stage_pictures.h"
 #include "effects/particles.h"
 #include "enemies/enemies.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
 #include "game/play_state.h"
+#include "game/stage_record.h"
 #include "shell/scene.h"
 #include "game/sound_effects.h"
 #include "stage/block_map.h"
 #include "test_support.h"
 
 using Files = std::vector<std::pair<std::string, std::string>>;
+
+// Runs one routine of stage INDEX's record, as the scene machine does.
+template <typename Routine>
+auto RunStageRoutine(Routine StageRecord::*routine, int index) {
+    const StageRecord& stage = StageAt(index);
+    return (stage.*routine)(stage);
+}
 
 // Every record the boss code reads or writes, back to zero.
 inline void ResetBossWorld() {

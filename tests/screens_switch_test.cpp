@@ -6,7 +6,7 @@
 #include "player/combat.h"
 #include "player/player.h"
 #include "screens_support.h"
-#include "shell/checkpoint_switch.h"
+#include "stages/checkpoint_switch.h"
 #include "stage/block_grid.h"
 
 namespace {
@@ -20,7 +20,7 @@ protected:
         ShakeRunning = 0;
         BackgroundIndex = 0;
         ClearSoundRequests();
-        PlaceSwitchForStage(1);
+        PlaceSwitch(StageAt(1).checkpoint);
         // Keep the anchor head and the hit box far away unless a case moves them.
         PutHead(-1000, -1000);
         ThePlayerAction.hitLeft = ThePlayerAction.hitTop = -1000;
@@ -37,11 +37,11 @@ protected:
 
 TEST_F(CheckpointSwitchTest, PlacedOnlyInStagesOneAndTwo) {
     for (int stage = 0; stage < 8; ++stage) {
-        PlaceSwitchForStage(stage);
+        PlaceSwitch(StageAt(stage).checkpoint);
         const bool has = stage == 1 || stage == 2;
         EXPECT_EQ(TheSwitch.state, has ? 0 : -1) << stage;
         if (!has) continue;
-        const SwitchPlacement& p = kSwitchPlacements[stage];
+        const SwitchPlacement& p = StageAt(stage).checkpoint;
         EXPECT_EQ(TheSwitch.x, p.x);
         EXPECT_EQ(TheSwitch.boxLeft, p.x + p.boxLeft);
         EXPECT_EQ(TheSwitch.boxBottom, p.y + p.boxTop + p.boxHeight);

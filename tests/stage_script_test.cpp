@@ -2,7 +2,7 @@
 // per-frame gimmicks of the boss arenas.
 #include "bosses_support.h"
 #include "effects/particle_rules.h"
-#include "shell/checkpoint_switch.h"
+#include "stages/checkpoint_switch.h"
 #include "stage/block_grid.h"
 #include "story/music.h"
 
@@ -33,7 +33,7 @@ TEST_F(BossWorld, StartRoutinesSetTheFieldValues) {
         FieldBrightness = 100;
         MusicLoopStart = 99;
         CameraLock = 7;
-        StartRoutines[stage](stage);
+        RunStageRoutine(&StageRecord::start, stage);
         EXPECT_EQ(ThePlayer.x, 123);
         EXPECT_EQ(ThePlayer.y, 4567);
         EXPECT_EQ(ThePlayer.bossTries, 3);
@@ -80,7 +80,7 @@ TEST_F(BossWorld, BossMapRoutinesPlaceTheHeroineAndTheCamera) {
         ThePlayer.movementMode = MovementMode::StageFall;
         FieldBrightness = 0;
         MusicLoopStart = 5;
-        BossMapRoutines[stage]();
+        RunStageRoutine(&StageRecord::bossMap, stage);
         EXPECT_EQ(TheAnchor.phase, 0);
         EXPECT_EQ(ThePlayer.x, c.x);
         EXPECT_EQ(ThePlayer.y, c.y);
@@ -136,7 +136,7 @@ TEST_F(BossWorld, IntroPanShowsTheGoalAndHandsTheCameraBackAtFrame300) {
             SceneFrame = f;
             ThePlayer.x = 999;  // whatever she tries, she stays put
             ThePlayer.y = 999;
-            FrameRoutinesA[c.stage]();
+            RunStageRoutine(&StageRecord::frameA, c.stage);
             if (f < 300) {
                 EXPECT_EQ(ThePlayer.x, 320);
                 EXPECT_EQ(ThePlayer.y, 2000);
@@ -166,12 +166,12 @@ TEST_F(BossWorld, IntroPanStartsOrbsEveryThirtyFramesAndTheBannerAt310) {
     ThePlayer.startY = 2000;
     for (int f = 0; f <= 309; ++f) {
         SceneFrame = f;
-        FrameRoutinesA[0]();
+        RunStageRoutine(&StageRecord::frameA, 0);
     }
     EXPECT_EQ(CountParticles(ParticleKind::RisingOrb), 2 * 11);  // f = 0, 30, ..., 300
     EXPECT_EQ(CountParticles(ParticleKind::BannerWord1), 0);
     SceneFrame = 310;
-    FrameRoutinesA[0]();
+    RunStageRoutine(&StageRecord::frameA, 0);
     EXPECT_EQ(CountParticles(ParticleKind::BannerWord1), 1);
 }
 
@@ -204,13 +204,13 @@ TEST_F(BossWorld, StageTwoScrollsOnlyWhileRidingAndKillsWhoFallsBehind) {
     CameraY = 50;
     for (int f = 305; f < 320; ++f) {
         SceneFrame = f;
-        FrameRoutinesA[2]();
+        RunStageRoutine(&StageRecord::frameA, 2);
     }
     EXPECT_EQ(CameraX, 100);  // nothing scrolls before she boards
     CameraX = 100;
     CameraLock = 1;
     SceneFrame = 320;
-    FrameRoutinesA[2]();
+    RunStageRoutine(&StageRecord::frameA, 2);
     EXPECT_EQ(CameraX, 102);
     EXPECT_EQ(CameraY, 700 - 450);
 
@@ -230,7 +230,7 @@ TEST_F(BossWorld, StageTwoScrollsOnlyWhileRidingAndKillsWhoFallsBehind) {
         ThePlayer.x = c.x;
         ThePlayer.actionState = c.state;
         ThePlayer.stateFrames = 50;
-        FrameRoutinesA[2]();
+        RunStageRoutine(&StageRecord::frameA, 2);
         EXPECT_EQ(CameraX, cameraX);
         EXPECT_EQ(ThePlayer.actionState, c.expected) << "x - cx = " << c.x - cameraX;
         if (c.expected == ActionState::Dying) {
@@ -243,11 +243,11 @@ TEST_F(BossWorld, BossArenaCamerasOfStagesOneAndTwo) {
     MapHeight = 1200;
     ThePlayer.y = 700;
     SceneFrame = 5;
-    FrameRoutinesB[1]();
+    RunStageRoutine(&StageRecord::frameB, 1);
     EXPECT_EQ(CameraX, 250);
     EXPECT_EQ(CameraY, 200);
     ThePlayer.y = 950;  // below map height - 300: the camera stays
-    FrameRoutinesB[1]();
+    RunStageRoutine(&StageRecord::frameB, 1);
     EXPECT_EQ(CameraY, 200);
 
     // Stage 2 waits for the cart; then the fall-behind test applies at once.
@@ -255,15 +255,15 @@ TEST_F(BossWorld, BossArenaCamerasOfStagesOneAndTwo) {
     CameraY = -50;
     ThePlayer.x = 480;
     ThePlayer.y = 400;
-    FrameRoutinesB[2]();
+    RunStageRoutine(&StageRecord::frameB, 2);
     EXPECT_EQ(CameraX, 180);
     EXPECT_EQ(CameraY, -50);
     CameraLock = 1;
-    FrameRoutinesB[2]();
+    RunStageRoutine(&StageRecord::frameB, 2);
     EXPECT_EQ(CameraX, 182);
     EXPECT_EQ(CameraY, -100);
     ThePlayer.x = 81;
-    FrameRoutinesB[2]();
+    RunStageRoutine(&StageRecord::frameB, 2);
     EXPECT_EQ(ThePlayer.actionState, ActionState::Dying);
 }
 
@@ -271,7 +271,7 @@ TEST_F(BossWorld, RailChaseThrowsTheAnchorUpAtFrameTen) {
     ThePlayer.x = 200;
     ThePlayer.y = 640;
     SceneFrame = 1;
-    FrameRoutinesB[3]();
+    RunStageRoutine(&StageRecord::frameB, 3);
     EXPECT_EQ(CameraLock, 1);
     EXPECT_EQ(CameraX, -100);
     EXPECT_EQ(CameraY, 290);
@@ -279,7 +279,7 @@ TEST_F(BossWorld, RailChaseThrowsTheAnchorUpAtFrameTen) {
     for (int f = 2; f <= 10; ++f) {
         SceneFrame = f;
         ThePlayer.x += 10;
-        FrameRoutinesB[3]();
+        RunStageRoutine(&StageRecord::frameB, 3);
         EXPECT_EQ(CameraX, ThePlayer.x - 300);
         EXPECT_EQ(ThePlayerAction.active, f == 10 ? 1 : 0);
     }
@@ -292,14 +292,14 @@ TEST_F(BossWorld, RailChaseThrowsTheAnchorUpAtFrameTen) {
 
     SceneFrame = 11;
     ThePlayer.x = 26879;
-    FrameRoutinesB[3]();
+    RunStageRoutine(&StageRecord::frameB, 3);
     EXPECT_EQ(CameraLock, 1);
     ThePlayer.x = 26880;
-    FrameRoutinesB[3]();
+    RunStageRoutine(&StageRecord::frameB, 3);
     EXPECT_EQ(CameraLock, 0);
     const double cameraX = CameraX;
     ThePlayer.x = 27000;
-    FrameRoutinesB[3]();
+    RunStageRoutine(&StageRecord::frameB, 3);
     EXPECT_EQ(CameraX, cameraX);
 }
 
@@ -311,7 +311,7 @@ TEST_F(BossWorld, BomberArenaPansFromTheBossToTheHeroine) {
     double cx = 0, cy = 0;
     for (int f = 1; f <= 300; ++f) {
         SceneFrame = f;
-        FrameRoutinesB[5]();
+        RunStageRoutine(&StageRecord::frameB, 5);
         if (f < 120) {
             cx = 7020;
             cy = 120;
@@ -338,7 +338,7 @@ TEST_F(BossWorld, RisingScreenClimbsFromFrame60To2549ThenFollows) {
     for (int f = 1; f <= 2549; ++f) {
         SceneFrame = f;
         ThePlayer.y = CameraY + 700;  // keeping up with the screen
-        FrameRoutinesB[7]();
+        RunStageRoutine(&StageRecord::frameB, 7);
     }
     EXPECT_EQ(CameraLock, 1);
     EXPECT_DOUBLE_EQ(CameraY, 4080 - 1.5 * 2490);
@@ -347,14 +347,14 @@ TEST_F(BossWorld, RisingScreenClimbsFromFrame60To2549ThenFollows) {
     SceneFrame = 2550;
     ThePlayer.x = 9000;
     ThePlayer.y = 2000;
-    FrameRoutinesB[7]();
+    RunStageRoutine(&StageRecord::frameB, 7);
     EXPECT_EQ(CameraY, 1600);
     EXPECT_EQ(CameraX, 8600);
     // Left below the screen.
     ThePlayer.y = 4000;
     SceneFrame = 100;
     CameraY = 3200;
-    FrameRoutinesB[7]();
+    RunStageRoutine(&StageRecord::frameB, 7);
     EXPECT_EQ(ThePlayer.actionState, ActionState::Dying);
 }
 
@@ -379,11 +379,11 @@ TEST_F(FallingShaft, HooksSpawnInRowZeroEveryTenthFrameAndLeaveAboveTheCamera) {
     KitSeedRandom(3);
     for (int f = 1; f <= 9; ++f) {
         SceneFrame = f;
-        FrameRoutinesB[4]();
+        RunStageRoutine(&StageRecord::frameB, 4);
     }
     EXPECT_EQ(BlockAt(0, 0)->exists, 0);
     SceneFrame = 10;
-    FrameRoutinesB[4]();
+    RunStageRoutine(&StageRecord::frameB, 4);
     const Block& hook = *BlockAt(0, 0);
     ASSERT_EQ(hook.exists, 1);
     EXPECT_EQ(hook.blockClass, BlockClass::TriggerHook);
@@ -403,29 +403,29 @@ TEST_F(FallingShaft, HooksSpawnInRowZeroEveryTenthFrameAndLeaveAboveTheCamera) {
 
     // The next one takes the next free cell, even with the first still there.
     SceneFrame = 20;
-    FrameRoutinesB[4]();
+    RunStageRoutine(&StageRecord::frameB, 4);
     EXPECT_EQ(BlockAt(1, 0)->exists, 1);
 
     // Removed only once more than 100 pixels above the camera.
     BlockAt(0, 0)->y = CameraY - 100;
     SceneFrame = 21;
-    FrameRoutinesB[4]();
+    RunStageRoutine(&StageRecord::frameB, 4);
     EXPECT_EQ(BlockAt(0, 0)->exists, 1);
     BlockAt(0, 0)->y = CameraY - 100.5;
-    FrameRoutinesB[4]();
+    RunStageRoutine(&StageRecord::frameB, 4);
     EXPECT_EQ(BlockAt(0, 0)->exists, 0);
     SceneFrame = 30;
-    FrameRoutinesB[4]();
+    RunStageRoutine(&StageRecord::frameB, 4);
     EXPECT_EQ(BlockAt(0, 0)->exists, 1);
 }
 
 TEST_F(FallingShaft, TheHeroineFallsAndTheWallsReachTheKillLine) {
     ThePlayer.vy = 11.8;
     SceneFrame = 1;
-    FrameRoutinesB[4]();
+    RunStageRoutine(&StageRecord::frameB, 4);
     EXPECT_EQ(ThePlayer.movementMode, MovementMode::StageFall);
     EXPECT_DOUBLE_EQ(ThePlayer.vy, 12.3);
-    FrameRoutinesB[4]();
+    RunStageRoutine(&StageRecord::frameB, 4);
     EXPECT_DOUBLE_EQ(ThePlayer.vy, 12.3);
     EXPECT_EQ(CameraY, 50);
     EXPECT_EQ(CameraX, 0);  // x 400 is left of the follow range

@@ -57,7 +57,7 @@ void EndAttackCheck() {
     if (TheAttackState.frames >= TheAttackState.duration) ClearAttackArea();
 }
 
-int IsBossFinished(int) {
+int IsBossFinished(const StageRecord&) {
     return (TheBoss.state == BossState::Defeated && TheBoss.stateFrames > 120) ? 1 : 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "bosses/boss_shots.h"
 #include "game/geometry.h"
+#include "game/stage_record.h"
 
 namespace BossState {
 enum : int32_t {
@@ -78,4 +79,4 @@ int StartAttack(int pattern, int duration);
 // The running attack pattern's step, then its frame counter.
 void RunAttackStep();
 void EndAttackCheck();
-int IsBossFinished(int stageIndex);
+int IsBossFinished(const StageRecord& stage);

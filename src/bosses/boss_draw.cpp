@@ -1,6 +1,6 @@
 // The boss on screen: its picture by sprite set, and its HP gauge in the HUD.
 #include "bosses/boss.h"
-#include "bosses/stage_script.h"
+#include "bosses/stage_pictures.h"
 #include "effects/particles.h"
 #include "platform/kit.h"
 #include "player/player.h"

@@ -6,13 +6,14 @@
 #include <cstring>
 
 #include "bosses/boss.h"
-#include "bosses/stage_script.h"
+#include "bosses/stage_pictures.h"
 #include "effects/particles.h"
 #include "platform/kit.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
 #include "game/play_state.h"
+#include "game/stage_record.h"
 #include "game/sound_effects.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
@@ -120,7 +121,7 @@ static void BounceOffBlocks(BossShot& s) {
 void UpdateShots() {
     for (BossShot& s : BossShots) {
         if (s.state <= 0) continue;
-        if (StageIndex == 0) BounceOffBlocks(s);
+        if (CurrentStage().shotsBounce) BounceOffBlocks(s);
         s.x += std::cos(s.angle) * s.speed + s.vx;
         s.y += std::sin(s.angle) * s.speed + s.vy;
         RebuildShotBox(s);

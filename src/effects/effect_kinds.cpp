@@ -11,7 +11,6 @@
 #include "game/math.h"
 #include "player/player.h"
 #include "player/player_draw.h"
-#include "shell/checkpoint_switch.h"
 #include "stage/block_map.h"
 
 namespace {
@@ -248,6 +247,6 @@ void CentreFlash() {
                       500, 375);
 }
 
-void SwitchFlash() {
-    HitFlashAt(ParticleKind::EnemyHitFlash, TheSwitch.x + 40, TheSwitch.y + 40);
+void SwitchFlash(double x, double y) {
+    HitFlashAt(ParticleKind::EnemyHitFlash, x + 40, y + 40);
 }

@@ -51,4 +51,5 @@ void PowerUpAura(double value);
 void ChainPopup(int number);
 void TimeBonusFlash();
 void CentreFlash();
-void SwitchFlash();
+// The flash over a checkpoint switch whose picture stands at (x, y).
+void SwitchFlash(double x, double y);

@@ -7,6 +7,7 @@
 #include "player/combat.h"
 #include "player/player.h"
 #include "game/play_state.h"
+#include "game/stage_record.h"
 #include "game/sound_effects.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
@@ -77,7 +78,7 @@ void CheckHazards(int mode) {
     // Her own action shields her from field enemies, not from shots.
     if (ThePlayerAction.active == 0) {
         int32_t reaction = 3;
-        if (mode == 0 && StageIndex == 3) reaction = 6;
+        if (mode == 0) reaction = CurrentStage().fieldEnemyReaction;
         if (mode == 2) reaction = 2;
         for (const FieldEnemy& e : FieldEnemies) {
             if (e.state != EnemyState::Active || !BoxesOverlap(body, BoxOf(e))) continue;

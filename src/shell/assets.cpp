@@ -4,7 +4,7 @@
 #include "input/config.h"
 #include "shell/option_screen.h"
 #include "player/player_draw.h"
-#include "shell/checkpoint_switch.h"
+#include "stages/checkpoint_switch.h"
 #include "shell/scene.h"
 #include "game/sound_effects.h"
 #include "shell/title.h"

@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "bosses/boss.h"
-#include "bosses/stage_script.h"
+#include "bosses/stage_pictures.h"
+#include "game/stage_record.h"
 #include "effects/effect_kinds.h"
 #include "effects/particles.h"
 #include "enemies/enemies.h"
@@ -14,7 +15,7 @@
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "shell/checkpoint_switch.h"
+#include "stages/checkpoint_switch.h"
 #include "game/play_state.h"
 #include "game/sound_effects.h"
 #include "shell/title.h"
@@ -77,7 +78,7 @@ static void LogoScene() {
 static void StageLoadScene() {
     BossMode = 0;
     LoadBlockMap();
-    LoadRoutines[StageIndex]();
+    CurrentStage().load(CurrentStage());
     SceneFrame = 0;
     SceneState = Scene::StageStart;
 }
@@ -94,7 +95,7 @@ static void ClearForStageStart() {
 
 static void StageStartScene() {
     ClearForStageStart();
-    StartRoutines[StageIndex](StageIndex);
+    CurrentStage().start(CurrentStage());
     FadeBrightness = 255;
     SetBright(255);
     FieldDim = 255;
@@ -122,7 +123,7 @@ static void FieldPlayScene() {
     UpdatePlayerAction();
     UpdateEnemies();
     UpdateBlocks();
-    FrameRoutinesA[StageIndex]();
+    CurrentStage().frameA(CurrentStage());
     UpdateItems();
     UpdateEffects();
     SwitchStep();
@@ -156,12 +157,12 @@ static void BossStartScene() {
     ClearBlockGrid();
     BossMode = 1;
     LoadBlockMap();
-    BossMapRoutines[StageIndex]();
+    CurrentStage().bossMap(CurrentStage());
     FillEnemyPlacements();
     ClearFieldEnemies();
     ResetPlayerForStage();
     ClearBossAction();
-    BossStartRoutines[StageIndex](StageIndex);
+    CurrentStage().bossStart(CurrentStage());
     LoadEnemyPlacement();
     SceneFrame = 1;
     SetBright(255);
@@ -179,10 +180,10 @@ static void BossFightScene() {
     HitShots();
     UpdateShots();
     UpdateBlocks();
-    FrameRoutinesB[StageIndex]();
+    CurrentStage().frameB(CurrentStage());
     RenderPass();
     SceneFrame += 1;
-    if (BossFinishedTests[StageIndex](StageIndex) == 1) {
+    if (CurrentStage().bossFinished(CurrentStage()) == 1) {
         SceneFrame = 0;
         SceneState = Scene::BossDefeated;
     }
@@ -198,7 +199,7 @@ static void BossDefeatedScene() {
     SceneFrame += 1;
     if (SceneFrame > 200) FadeOutStep();
     if (SceneFrame == 380) {
-        SceneState = StageIndex < 6 ? Scene::PostBossSceneLoad : Scene::NextStage;
+        SceneState = CurrentStage().bossOnly ? Scene::NextStage : Scene::PostBossSceneLoad;
     }
 }
 
@@ -209,20 +210,18 @@ static void ChooseEnding(int rank) {
     MusicState = 17;
 }
 
+// The boss-only stages follow only a game without a continue; they have no
+// field, so their load runs here and their pre-boss story comes next.
 static void NextStageScene() {
-    const int s = StageIndex;
-    StageIndex = s + 1;
-    if (s <= 4) {
+    const StageRecord& done = CurrentStage();
+    StageIndex += 1;
+    if (done.endingRank < 0) {
         SceneState = Scene::StageLoad;
-    } else if (s == 5 || s == 6) {
-        if (ContinuesUsed < 1) {
-            LoadRoutines[s + 1]();
-            SceneState = Scene::PreBossSceneLoad;
-        } else {
-            ChooseEnding(s == 5 ? 2 : 1);
-        }
+    } else if (!done.finalStage && ContinuesUsed < 1) {
+        CurrentStage().load(CurrentStage());
+        SceneState = Scene::PreBossSceneLoad;
     } else {
-        ChooseEnding(0);
+        ChooseEnding(done.endingRank);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "effects/particles.h"
 #include "game/camera.h"
 #include "game/play_state.h"
+#include "game/stage_record.h"
 #include "game/scene_state.h"
 #include "stage/block_grid.h"
 #include "stage/block_kinds.h"
@@ -112,7 +113,9 @@ void DrawBackground() {
     const int h = BackgroundHeight;
     if (w <= 0 || h <= 0) return;  // no tile size: nothing to lay out
 
-    if (StageIndex == 3) {
+    const StageRecord& stage = CurrentStage();
+    const BackgroundLayout layout = BossMode == 1 ? stage.bossBackground : stage.fieldBackground;
+    if (layout == BackgroundLayout::CameraSpeed) {
         // Sideways at the camera's own speed, vertically as far as the map.
         const int x = -(static_cast<int>(CameraX) % w);
         int ya, yb;
@@ -121,7 +124,7 @@ void DrawBackground() {
         KitDrawImage(x + w, ya, picture, true);
         KitDrawImage(x, yb, picture, true);
         KitDrawImage(x + w, yb, picture, true);
-    } else if (StageIndex == 4 && BossMode == 1) {
+    } else if (layout == BackgroundLayout::TiledWithHooks) {
         // Tiled at the camera's speed, with the hooks behind the blocks too.
         const int x = -(static_cast<int>(CameraX) % w);
         const int y = -(static_cast<int>(CameraY) % h);

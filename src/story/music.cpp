@@ -7,6 +7,7 @@
 #include "input/pad.h"
 #include "platform/kit.h"
 #include "game/play_state.h"
+#include "game/stage_record.h"
 #include "game/scene_state.h"
 
 int32_t MusicState;
@@ -33,13 +34,8 @@ void SetBgmVolume(int level) {
     KitSetSoundVolume(CurrentTrack, VolumeOfLevel(level));
 }
 
-// The story track, or the boss's own for the boss-only stages.
-static void SwitchToStoryTrack() {
-    if (StageIndex == 6 || StageIndex == 7) {
-        SwitchTrack("boss", StageIndex);
-    } else {
-        SwitchTrack("avg", 0);
-    }
+static void SwitchTrack(const MusicTrack& track) {
+    SwitchTrack(track.name, track.number);
 }
 
 static bool StoryButtonDown() {
@@ -63,23 +59,20 @@ void MusicStep() {
     }
     if (MusicState == 2 &&
         (s == Scene::OpeningLoad || s == Scene::PreBossSceneLoad || s == Scene::PostBossSceneLoad)) {
-        SwitchToStoryTrack();
+        SwitchTrack(CurrentStage().storyTrack);
         MusicState = 3;
     }
     if (MusicState == 3) {
         if (s == Scene::Opening || s == Scene::PostBossScene) {
             StartTrack();
-            MusicState = StageIndex == 5 ? 2 : 4;
+            MusicState = CurrentStage().storyLeadsToField ? 4 : 2;
         } else if (s == Scene::PreBossScene) {
-            if (StageIndex == 6) {
+            // A boss-only stage's story already plays its boss track, from the
+            // first button; after the last boss only the ending remains.
+            if (CurrentStage().bossOnly) {
                 if (StoryButtonDown()) {
                     StartTrack();
-                    MusicState = 2;
-                }
-            } else if (StageIndex == 7) {
-                if (StoryButtonDown()) {
-                    StartTrack();
-                    MusicState = 17;
+                    MusicState = CurrentStage().finalStage ? 17 : 2;
                 }
             } else {
                 StartTrack();
@@ -100,11 +93,7 @@ void MusicStep() {
             SwitchTrack("lmt", 0);
             MusicState = 7;
         } else if (s == Scene::PreBossSceneLoad) {
-            if (StageIndex == 5) {
-                SwitchTrack("boss", 5);
-            } else {
-                SwitchTrack("avg", 0);
-            }
+            SwitchTrack(CurrentStage().preBossTrack);
             MusicState = 3;
         }
     }
@@ -118,7 +107,7 @@ void MusicStep() {
     }
     if (MusicState == 9 && s == Scene::BossFight) {
         StartTrack();
-        MusicState = StageIndex == 7 ? 17 : 2;
+        MusicState = CurrentStage().finalStage ? 17 : 2;
     }
     if (MusicState == 17 && s == Scene::EndingLoad) {
         SwitchTrack("end", 0);

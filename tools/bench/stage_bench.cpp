@@ -8,11 +8,12 @@
 #include <fstream>
 #include <string>
 
-#include "bosses/stage_script.h"
+#include "bosses/stage_pictures.h"
+#include "game/stage_record.h"
 #include "player/anchor.h"
 #include "player/block_contacts.h"
 #include "player/player.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
@@ -78,8 +79,8 @@ void SetUpStage(const MapTree& map, bool rasterise) {
     KitSetRasterise(rasterise);
     StageIndex = 0;
     BossMode = 0;
-    LoadRoutines[0]();
-    StartRoutines[0](0);
+    StageAt(0).load(StageAt(0));
+    StageAt(0).start(StageAt(0));
     map.Load();
     CameraX = MapWidth / 2.0;
     CameraY = MapHeight / 2.0;

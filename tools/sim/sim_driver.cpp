@@ -9,14 +9,15 @@
 #include <sstream>
 
 #include "bosses/boss.h"
-#include "bosses/stage_script.h"
+#include "bosses/stage_pictures.h"
+#include "game/stage_record.h"
 #include "effects/particles.h"
 #include "enemies/enemies.h"
 #include "input/pad.h"
 #include "player/anchor.h"
 #include "player/player.h"
 #include "platform/kit.h"
-#include "shell/play_state.h"
+#include "game/play_state.h"
 #include "shell/scene.h"
 #include "story/music.h"
 
@@ -170,7 +171,7 @@ int SimSetUp(const SimOptions& options) {
     RunSceneWork();
     StageIndex = options.stage;
     if (options.boss) {
-        LoadRoutines[StageIndex]();
+        CurrentStage().load(CurrentStage());
         MusicState = 8;
         SceneState = Scene::BossStart;
     } else {

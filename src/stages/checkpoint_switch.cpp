@@ -1,4 +1,4 @@
-#include "shell/checkpoint_switch.h"
+#include "stages/checkpoint_switch.h"
 
 #include "effects/effect_kinds.h"
 #include "effects/particles.h"
@@ -11,19 +11,6 @@
 
 CheckpointSwitch TheSwitch;
 
-// Stages 1 and 2 have a switch about halfway up their climb; the trigger is
-// the lever's part of the picture.
-const SwitchPlacement kSwitchPlacements[8] = {
-    {false, 0, 0, 0, 0, 0, 0, 0},
-    {true, 2400, 1680, 10, 10, 60, 70, 0},
-    {true, 2880, 1440, 10, 10, 60, 70, 1},
-    {false, 0, 0, 0, 0, 0, 0, 0},
-    {false, 0, 0, 0, 0, 0, 0, 0},
-    {false, 0, 0, 0, 0, 0, 0, 0},
-    {false, 0, 0, 0, 0, 0, 0, 0},
-    {false, 0, 0, 0, 0, 0, 0, 0},
-};
-
 static GraphicHandle SwitchImages[2][4];
 
 void LoadSwitchImages() {
@@ -31,13 +18,11 @@ void LoadSwitchImages() {
     KitLoadDivImage("dat/img/back/switch2.dat", 4, 4, 1, 80, 80, SwitchImages[1]);
 }
 
-void PlaceSwitchForStage(int stageIndex) {
-    const bool known = stageIndex >= 0 && stageIndex < 8;
-    if (!known || !kSwitchPlacements[stageIndex].present) {
+void PlaceSwitch(const SwitchPlacement& p) {
+    if (!p.present) {
         TheSwitch.state = -1;
         return;
     }
-    const SwitchPlacement& p = kSwitchPlacements[stageIndex];
     CheckpointSwitch& s = TheSwitch;
     s.state = 0;
     s.x = p.x;
@@ -77,7 +62,7 @@ void SwitchTest() {
     s.counter = 0;
     s.state = 1;
     BackgroundIndex = 1;
-    SwitchFlash();
+    SwitchFlash(TheSwitch.x, TheSwitch.y);
 }
 
 void DrawSwitch() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/stage_record.h"
 #include "platform/kit.h"
 
 struct CheckpointSwitch {
@@ -15,21 +16,10 @@ struct CheckpointSwitch {
 };
 extern CheckpointSwitch TheSwitch;
 
-// Where a stage's switch stands: the top-left corner of its 80 x 80 picture,
-// the trigger box inside the picture (offsets from that corner) and the
-// picture set.
-struct SwitchPlacement {
-    bool present;
-    double x, y;
-    double boxLeft, boxTop, boxWidth, boxHeight;
-    int32_t variant;
-};
-extern const SwitchPlacement kSwitchPlacements[8];
-
 void LoadSwitchImages();
 // Called by the stage start routines: a stage with a switch gets it waiting
 // (state 0) at its place; every other stage gets state -1.
-void PlaceSwitchForStage(int stageIndex);
+void PlaceSwitch(const SwitchPlacement& placement);
 // Once per field frame after the effects: the turning animation, and at its
 // end the shake, the flash and the new restart point.
 void SwitchStep();
