@@ -2,7 +2,7 @@
 # code at build time into the runtime tree (${VERMINA2_RUN_DIR}/dat). Three
 # forges, each with its own stamp, so a change to one reruns only that one.
 pkg_check_modules(FORGE_PAINT REQUIRED IMPORTED_TARGET cairo pangocairo libjpeg)
-pkg_check_modules(FORGE_AUDIO REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+pkg_check_modules(FORGE_AUDIO REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg libebur128)
 pkg_check_modules(FORGE_FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 find_package(Threads REQUIRED)
 

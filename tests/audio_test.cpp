@@ -48,6 +48,13 @@ struct Decoded {
   long rate = 0;
   std::vector<float> samples;
   long Frames() const { return channels ? static_cast<long>(samples.size()) / channels : 0; }
+  forge::PcmClip Clip() const {
+    forge::PcmClip clip;
+    clip.sampleRate = static_cast<int>(rate);
+    clip.channels = channels;
+    clip.samples = samples;
+    return clip;
+  }
 };
 
 struct MemoryFile {
@@ -83,6 +90,16 @@ Decoded DecodeOgg(const forge::Bytes& bytes) {
 }
 
 double PeakOf(const std::vector<float>& samples) { return forge::Peak(samples); }
+
+// What a laptop speaker plays of CLIP: two poles of high-pass at 300 Hz.
+forge::PcmClip ThroughSmallSpeaker(forge::PcmClip clip) {
+  for (int c = 0; c < clip.channels; ++c) {
+    forge::synth::Filter filter;
+    for (std::size_t i = static_cast<std::size_t>(c); i < clip.samples.size(); i += static_cast<std::size_t>(clip.channels))
+      clip.samples[i] = static_cast<float>(filter.Step(clip.samples[i], 300, 0.707, clip.sampleRate).high);
+  }
+  return clip;
+}
 
 std::string ReadText(const std::string& path) {
   const forge::Bytes bytes = forge::ReadFile(path);
@@ -145,34 +162,115 @@ TEST(AudioSynth, BandLimitedWavesStayInRangeAndCentred) {
   }
 }
 
-TEST(AudioSynth, LoudnessMatchingEvensLevelsButNeverPassesTheCeiling) {
-  forge::PcmClip loud = Tone(440, 0.5, 0.9);
-  forge::PcmClip quiet = Tone(440, 0.5, 0.05);
-  forge::MatchLoudness(loud, forge::ShortTermLoudnessDb(loud), -18, 0.9);
-  forge::MatchLoudness(quiet, forge::ShortTermLoudnessDb(quiet), -18, 0.9);
-  EXPECT_NEAR(forge::ShortTermLoudnessDb(loud), -18, 0.1);
-  EXPECT_NEAR(forge::ShortTermLoudnessDb(quiet), -18, 0.1);
+TEST(AudioLoudness, MetersReadTheStandardsReferenceToneAndHearMonoOnBothSpeakers) {
+  // A 1 kHz tone peaking at -23 dBFS on both channels reads -23 LUFS; a mono
+  // clip plays on both speakers, so it reads the same. 100 ms of it heard
+  // within 400 ms reads a quarter of the power (and is too short for the
+  // integrated measure, whose blocks are 400 ms long).
+  const double level = forge::DbToGain(-23);
+  forge::PcmClip stereo;
+  stereo.channels = 2;
+  const forge::PcmClip mono = Tone(1000, 2.0, level);
+  for (float s : mono.samples) stereo.samples.insert(stereo.samples.end(), {s, s});
+  const struct {
+    const char* name;
+    forge::PcmClip clip;
+    double integrated, loudest;
+  } cases[] = {
+      {"stereo", stereo, -23, -23},
+      {"mono", mono, -23, -23},
+      {"a tenth of a second", Tone(1000, 0.1, level), forge::kSilentLufs, -23 - 6.02},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(forge::IntegratedLoudness(c.clip), c.integrated, 0.1);
+    EXPECT_NEAR(forge::LoudestMomentLoudness(c.clip), c.loudest, 0.1);
+  }
+  forge::PcmClip silence;
+  silence.samples.assign(44100, 0.0f);
+  EXPECT_EQ(forge::IntegratedLoudness(silence), forge::kSilentLufs);
+  EXPECT_EQ(forge::LoudestMomentLoudness(silence), forge::kSilentLufs);
+}
 
-  // One spike in near silence: raising it to the target would clip.
+TEST(AudioLoudness, TruePeakFindsThePeaksBetweenTheSamples) {
+  // A quarter of the sample rate, phased so that every sample falls halfway
+  // up the wave: the samples peak at 0.707, the wave itself at 1.
+  forge::PcmClip clip;
+  for (int i = 0; i < 44100; ++i)
+    clip.samples.push_back(static_cast<float>(0.5 * std::sin(3.141592653589793 * (i / 2.0 + 0.25))));
+  EXPECT_NEAR(forge::GainToDb(PeakOf(clip.samples)), forge::GainToDb(0.5 * 0.7071), 0.01);
+  EXPECT_NEAR(forge::TruePeakDb(clip), forge::GainToDb(0.5), 0.2);
+}
+
+TEST(AudioLoudness, CorrelationTellsWhatASmallSpeakerCancels) {
+  const forge::PcmClip tone = Tone(440, 1.0, 0.5);
+  forge::synth::Noise noise(7);
+  const struct {
+    const char* name;
+    double right;  // the right channel: this times the left, or noise when 0
+    double low, high;
+  } cases[] = {{"the same on both sides", 1, 0.99, 1.0},
+               {"opposite phase", -1, -1.0, -0.99},
+               {"unrelated", 0, -0.1, 0.1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    forge::PcmClip clip;
+    clip.channels = 2;
+    for (float s : tone.samples)
+      clip.samples.insert(clip.samples.end(), {s, c.right != 0 ? static_cast<float>(c.right * s)
+                                                                : static_cast<float>(0.5 * noise.Next())});
+    const double correlation = forge::ChannelCorrelation(clip);
+    EXPECT_GE(correlation, c.low);
+    EXPECT_LE(correlation, c.high);
+  }
+  EXPECT_EQ(forge::ChannelCorrelation(tone), 1.0);  // mono
+}
+
+TEST(AudioLoudness, SettingTheLoudnessEvensLevelsButNeverPassesTheCeiling) {
+  const double ceiling = -1;
+  struct Case {
+    const char* name;
+    forge::PcmClip clip;
+    double target;
+    bool reachable;
+  };
+  // A tone with short bursts: the target lifts the bursts past the ceiling,
+  // and the limiter makes room for them.
+  forge::PcmClip bursts = Tone(220, 1.0, 0.2);
+  for (std::size_t start = 0; start < bursts.samples.size(); start += 4410)
+    for (std::size_t i = start; i < start + 200; ++i) bursts.samples[i] *= 4;
+  // One spike in near silence: reaching the target would take more than the
+  // limiter may give; the peak still stays under the ceiling.
   forge::PcmClip spike = Tone(440, 0.5, 0.001);
   spike.samples[1000] = 0.5f;
-  forge::MatchLoudness(spike, forge::ShortTermLoudnessDb(spike), -10, 0.9);
-  EXPECT_NEAR(PeakOf(spike.samples), 0.9, 1e-6);
-
+  const Case cases[] = {
+      {"loud", Tone(440, 0.5, 0.9), -18, true},
+      {"quiet", Tone(440, 0.5, 0.01), -18, true},
+      {"bursts", bursts, -12, true},
+      {"a spike", spike, -10, false},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.name);
+    forge::SetLoudness(c.clip, c.target, ceiling, false, forge::LoudestMomentLoudness);
+    EXPECT_LE(forge::TruePeakDb(c.clip), ceiling + 0.05);
+    if (c.reachable) {
+      EXPECT_NEAR(forge::LoudestMomentLoudness(c.clip), c.target, 0.1);
+    }
+  }
   // Silence stays silent rather than turning into noise or NaN.
   forge::PcmClip silence;
   silence.samples.assign(1000, 0.0f);
-  forge::MatchLoudness(silence, forge::ShortTermLoudnessDb(silence), -10, 0.9);
+  forge::SetLoudness(silence, -10, ceiling, false, forge::LoudestMomentLoudness);
   EXPECT_EQ(PeakOf(silence.samples), 0.0);
 }
 
-TEST(AudioSynth, PeakLimitingTurnsDownOnlyAroundThePeakAndWithoutASnap) {
+TEST(AudioLoudness, PeakLimitingTurnsDownOnlyAroundThePeakAndWithoutASnap) {
   // A steady tone with a burst twice as loud in its middle.
   forge::PcmClip clip = Tone(220, 1.0, 0.3);
   const std::vector<float> original = clip.samples;
   for (std::size_t i = 22050; i < 22500; ++i) clip.samples[i] *= 4;
-  forge::LimitPeaks(clip, 0.8);
-  EXPECT_LE(PeakOf(clip.samples), 0.8 + 1e-6);
+  forge::LimitPeaks(clip, forge::GainToDb(0.8));
+  EXPECT_LE(forge::TruePeakDb(clip), forge::GainToDb(0.8) + 0.05);
   // Well before and well after the burst the tone is untouched.
   for (std::size_t i : {std::size_t{1000}, std::size_t{19000}, std::size_t{40000}, std::size_t{44000}})
     EXPECT_NEAR(clip.samples[i], original[i], 1e-4) << i;
@@ -193,15 +291,15 @@ TEST(AudioSynth, PeakLimitingTurnsDownOnlyAroundThePeakAndWithoutASnap) {
   EXPECT_LT(previousGain, 1.0001);
 }
 
-TEST(AudioSynth, LoopLimitingTurnsTheStartDownWithTheEnd) {
+TEST(AudioLoudness, LoopLimitingTurnsTheStartDownWithTheEnd) {
   // A burst in the last moments of a loop: played round, the start follows
   // it, so it must come out of the same gain the end went into.
   forge::PcmClip clip = Tone(441, 1.0, 0.3);
   const std::size_t n = clip.samples.size();
   for (std::size_t i = n - 300; i < n; ++i) clip.samples[i] *= 4;
   const std::vector<float> input = clip.samples;
-  forge::LimitPeaks(clip, 0.8, true);
-  EXPECT_LE(PeakOf(clip.samples), 0.8 + 1e-6);
+  forge::LimitPeaks(clip, forge::GainToDb(0.8), true);
+  EXPECT_LE(forge::TruePeakDb(clip), forge::GainToDb(0.8) + 0.05);
   auto gainNear = [&](std::size_t from, int step) {
     for (std::size_t i = from;; i += static_cast<std::size_t>(step))
       if (std::fabs(input[i]) > 0.2) return clip.samples[i] / input[i];
@@ -212,12 +310,13 @@ TEST(AudioSynth, LoopLimitingTurnsTheStartDownWithTheEnd) {
 
 // ---------------------------------------------------------------- effects
 
-TEST(SoundForge, EveryFileIsAnUnclippedMonoWaveAtTheCommonLoudness) {
+TEST(SoundForge, EveryFileIsAMonoWaveHeardOverTheMusicOnAnySpeaker) {
   TempRunTree dir;
   const forge::ForgeResult result = forge::ForgeSounds(dir.path());
   EXPECT_TRUE(result.ok());
   EXPECT_EQ(result.written, 41);
   std::set<forge::Bytes> distinct;
+  double quietest = 0, loudest = -100;
   for (const forge::SoundAsset& asset : forge::SoundAssets()) {
     SCOPED_TRACE(asset.path);
     const forge::Bytes bytes = forge::ReadFile(forge::OutputPath(dir.path(), asset.path));
@@ -236,20 +335,35 @@ TEST(SoundForge, EveryFileIsAnUnclippedMonoWaveAtTheCommonLoudness) {
     EXPECT_LE(seconds, 2.5);
 
     forge::PcmClip clip;
-    for (std::size_t at = 44; at < bytes.size(); at += 2)
+    double sum = 0;
+    for (std::size_t at = 44; at < bytes.size(); at += 2) {
       clip.samples.push_back(static_cast<std::int16_t>(Le(bytes, at, 2)) / 32768.0f);
-    const double peak = PeakOf(clip.samples);
-    EXPECT_GT(peak, 0.1);                                 // not silent
-    EXPECT_LE(peak, forge::sfx::kPeakCeiling + 0.0001);  // headroom, so never clipped
-    const double loudness = forge::ShortTermLoudnessDb(clip);
-    EXPECT_LE(loudness, forge::sfx::kTargetLoudnessDb + 0.5);
-    EXPECT_GE(loudness, forge::sfx::kTargetLoudnessDb - 8);
+      sum += clip.samples.back();
+    }
+    EXPECT_GT(PeakOf(clip.samples), 0.1);  // not silent
+    EXPECT_LE(forge::TruePeakDb(clip), forge::kTruePeakCeilingDb);
+    EXPECT_LT(std::fabs(sum / static_cast<double>(clip.samples.size())), 0.005);  // no DC offset
+    // As the game plays it (a sound requested on a schedule restarts each
+    // time), 2 to 4 LU over the music.
+    const forge::SoundBinding* binding = forge::FindSoundBinding(asset);
+    ASSERT_NE(binding, nullptr);
+    const forge::PcmClip heard =
+        forge::sfx::AsRepeated(clip, static_cast<double>(binding->requestFrames) / forge::kGameFps);
+    const double loudness = forge::LoudestMomentLoudness(heard);
+    EXPECT_GE(loudness, forge::kMusicLufs + 2);
+    EXPECT_LE(loudness, forge::kMusicLufs + 4);
+    quietest = std::min(quietest, loudness);
+    loudest = std::max(loudest, loudness);
+    // A laptop speaker plays little below 300 Hz: what it does play must
+    // carry the sound.
+    EXPECT_GE(forge::LoudestMomentLoudness(ThroughSmallSpeaker(heard)), loudness - 3);
     // Faded in and out: no click at either end.
     EXPECT_LT(std::fabs(clip.samples.front()), 0.006);
     EXPECT_LT(std::fabs(clip.samples.back()), 0.006);
     EXPECT_TRUE(distinct.insert(bytes).second);   // every file sounds different
     EXPECT_EQ(bytes, forge::RenderSound(asset));  // and the same on every run
   }
+  EXPECT_LE(loudest - quietest, 6);
 }
 
 TEST(SoundForge, SoundsRequestedOnASchedulePlayOutBeforeTheNextRequest) {
@@ -343,7 +457,7 @@ TEST(ScoreCompiler, MacrosPartsAndSettings) {
       "; two parts sharing a motif\n"
       "tempo 90\nmeter 3/4\nbars 2\nreverb 0.5 0.7\n"
       "$motif = c8 d8 e4\n"
-      "part lead ch=2 prog=73 vol=90 pan=40 rev=60 cho=10\n"
+      "part lead ch=2 prog=73 vol=90 pan=40 rev=60\n"
       "part drums ch=10\n"
       "lead: q8 $motif r4 /\n"
       "lead: $motif r4\n"
@@ -367,7 +481,7 @@ TEST(ScoreCompiler, MacrosPartsAndSettings) {
   for (const ScoreEvent& e : score.events)
     if (e.kind == ScoreEvent::Setup) setups.push_back({e.a, e.b});
   const std::vector<std::pair<int, int>> expected = {
-      {ScoreEvent::kProgram, 73}, {7, 90}, {10, 40}, {91, 60}, {93, 10}};
+      {ScoreEvent::kProgram, 73}, {7, 90}, {10, 40}, {91, 60}};
   EXPECT_EQ(setups, expected);
   EXPECT_EQ(score.events.front().kind, ScoreEvent::Setup);
 }
@@ -401,6 +515,7 @@ TEST(ScoreCompiler, MistakesAreReportedWithTheirLine) {
       {"part x ch=1\nx: c1\n", "needs a bars line"},
       {"bars 1\npart x prog=3\n", "ch= must come first"},
       {"bars 1\npart x ch=17\n", "channel must be 1 to 16"},
+      {"bars 1\npart x ch=1 cho=10\n", "unknown part setting cho"},  // the chorus stays off
       {"bars 1\ntempo 5\n", "tempo must be"},
       {"bars 1\npart x ch=1\nx: c2 'c e g\n", "chord without its closing quote"},
       {"bars 1\npart x ch=1\nx: 'c e4 g'2 c2\n", "'4' cannot stand in a chord"},
@@ -468,8 +583,24 @@ TEST(MusicRender, AnEncodedScoreDecodesToItsLoopUnclippedAndRepeatsByteForByte) 
   EXPECT_EQ(decoded.channels, 2);
   EXPECT_EQ(decoded.rate, 44100);
   EXPECT_EQ(decoded.Frames(), 201600);
-  EXPECT_LT(PeakOf(decoded.samples), 1.0);
-  EXPECT_GT(PeakOf(decoded.samples), 0.3);
+  const forge::PcmClip clip = decoded.Clip();
+  EXPECT_NEAR(forge::IntegratedLoudness(clip), forge::kMusicLufs, 0.5);
+  EXPECT_LE(forge::TruePeakDb(clip), forge::kTruePeakCeilingDb);
+}
+
+TEST(MusicRender, ALeadTheSoundfontSendsToTheChorusStaysMonoSafe) {
+  // The saw lead's preset sends itself to the synthesiser's chorus, whose
+  // two sides cancel when a small speaker sums them.
+  const char lead[] =
+      "tempo 105\nmeter 4/4\nbars 2\n"
+      "part lead ch=1 prog=81\n"
+      "lead: q8 l8 [o5 c e g > c < g e c < g]2\n";
+  forge::music::Score score;
+  std::string error;
+  ASSERT_TRUE(forge::music::CompileScore(lead, &score, &error)) << error;
+  forge::PcmClip clip;
+  ASSERT_TRUE(forge::music::RenderScore(score, forge::music::kSoundfontPath, &clip, &error)) << error;
+  EXPECT_GE(forge::ChannelCorrelation(clip), 0.9);
 }
 
 TEST(MusicRender, MissingSoundfontScoreOrBlockGridIsAClearFailure) {
@@ -511,8 +642,10 @@ TEST(MusicTracks, EveryScoreLoopsForOneToTwoMinutesInWholeBarsAndBlocks) {
   }
 }
 
-TEST(MusicTracks, ForgedTracksDecodeToTheirScoresLengthUnclipped) {
-  int checked = 0;
+TEST(MusicTracks, ForgedTracksHaveTheirScoresLengthTheMusicLoudnessAndPlayOnOneSpeaker) {
+  const forge::MusicAsset* shortest = nullptr;
+  double shortestSeconds = 1e9;
+  forge::Bytes shortestBytes;
   for (const forge::MusicAsset& track : forge::MusicAssets()) {
     SCOPED_TRACE(track.path);
     const std::string path = forge::OutputPath(VERMINA2_RUN_DIR "/dat", track.path);
@@ -523,13 +656,26 @@ TEST(MusicTracks, ForgedTracksDecodeToTheirScoresLengthUnclipped) {
         ReadText(forge::DefaultScoreDir() + "/" + track.name + "_" + std::to_string(track.number) + ".mml"), &score,
         &error))
         << error;
-    const Decoded decoded = DecodeOgg(forge::ReadFile(path));
+    const forge::Bytes bytes = forge::ReadFile(path);
+    const Decoded decoded = DecodeOgg(bytes);
     ASSERT_TRUE(decoded.ok);
     EXPECT_EQ(decoded.channels, 2);
     EXPECT_EQ(decoded.rate, 44100);
     EXPECT_EQ(decoded.Frames(), forge::music::LoopFrames(score));
-    EXPECT_LT(PeakOf(decoded.samples), 1.0);
-    ++checked;
+    const forge::PcmClip clip = decoded.Clip();
+    EXPECT_NEAR(forge::IntegratedLoudness(clip), forge::kMusicLufs, 0.5);
+    EXPECT_LE(forge::TruePeakDb(clip), forge::kTruePeakCeilingDb);
+    // Summed to one speaker the two sides add up rather than cancel.
+    EXPECT_GE(forge::ChannelCorrelation(clip), 0.3);
+    if (score.LoopSeconds() < shortestSeconds) {
+      shortest = &track;
+      shortestSeconds = score.LoopSeconds();
+      shortestBytes = bytes;
+    }
   }
-  if (checked == 0) GTEST_SKIP() << "no forged tracks in " VERMINA2_RUN_DIR;
+  if (!shortest) GTEST_SKIP() << "no forged tracks in " VERMINA2_RUN_DIR;
+  // The forge renders the tracks side by side; rendered alone, a track is the
+  // same file.
+  std::string error;
+  EXPECT_EQ(forge::RenderMusic(*shortest, forge::DefaultScoreDir(), &error), shortestBytes) << error;
 }

@@ -1,39 +1,79 @@
 #include "audio/pcm.h"
 
+#include <ebur128.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
+#include <memory>
 
 namespace forge {
 
 namespace {
 
-constexpr double kSilentDb = -200;
+constexpr double kPi = 3.141592653589793;
 
-// The clip's channels averaged and high-passed (one pole near 100 Hz), squared.
-std::vector<double> WeightedPower(const PcmClip& clip) {
-  const int frames = clip.Frames();
-  std::vector<double> power(static_cast<std::size_t>(frames));
-  const double pole = std::exp(-2 * 3.141592653589793 * 100.0 / clip.sampleRate);
-  double previousIn = 0, previousOut = 0;
-  for (int i = 0; i < frames; ++i) {
-    double in = 0;
-    for (int c = 0; c < clip.channels; ++c)
-      in += clip.samples[static_cast<std::size_t>(i) * clip.channels + c];
-    in /= clip.channels;
-    const double out = pole * (previousOut + in - previousIn);
-    previousIn = in;
-    previousOut = out;
-    power[static_cast<std::size_t>(i)] = out * out;
-  }
-  return power;
+// A libebur128 meter fed with CLIP, a mono clip set to count on both channels.
+struct MeterDeleter {
+  void operator()(ebur128_state* state) const { ebur128_destroy(&state); }
+};
+using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
+
+Meter OpenMeter(const PcmClip& clip, int mode) {
+  Meter meter(ebur128_init(static_cast<unsigned>(clip.channels), static_cast<unsigned long>(clip.sampleRate), mode));
+  if (meter && clip.channels == 1) ebur128_set_channel(meter.get(), 0, EBUR128_DUAL_MONO);
+  return meter;
 }
 
-double PowerToDb(double meanPower) {
-  return meanPower > 0 ? 10 * std::log10(meanPower) : kSilentDb;
+double OrSilent(double lufs) { return std::isfinite(lufs) ? lufs : kSilentLufs; }
+
+// The wave between each frame and the next read at three points by a
+// windowed sinc (twelve taps, a Hann window), as an oversampling converter
+// would draw it; the largest over the channels and the frame itself.
+std::vector<double> FramePeaks(const PcmClip& clip) {
+  constexpr int kPhases = 4, kTaps = 12, kBefore = kTaps / 2 - 1;
+  static const auto kernel = [] {
+    std::array<std::array<double, kTaps>, kPhases> k{};
+    for (int p = 1; p < kPhases; ++p) {
+      const double t = static_cast<double>(p) / kPhases;
+      double sum = 0;
+      for (int j = 0; j < kTaps; ++j) {
+        const double x = j - kBefore - t;
+        const double window = 0.5 + 0.5 * std::cos(kPi * x / (kTaps / 2.0));
+        k[p][j] = std::sin(kPi * x) / (kPi * x) * window;
+        sum += k[p][j];
+      }
+      for (double& c : k[p]) c /= sum;
+    }
+    return k;
+  }();
+  const long frames = clip.Frames();
+  const int channels = clip.channels;
+  std::vector<double> peaks(static_cast<std::size_t>(frames), 0.0);
+  for (long f = 0; f < frames; ++f) {
+    double peak = 0;
+    for (int c = 0; c < channels; ++c) {
+      auto at = [&](long g) {
+        return g < 0 || g >= frames ? 0.0 : static_cast<double>(clip.samples[static_cast<std::size_t>(g * channels + c)]);
+      };
+      peak = std::max(peak, std::fabs(at(f)));
+      for (int p = 1; p < kPhases; ++p) {
+        double value = 0;
+        for (int j = 0; j < kTaps; ++j) value += kernel[p][j] * at(f - kBefore + j);
+        peak = std::max(peak, std::fabs(value));
+      }
+    }
+    peaks[static_cast<std::size_t>(f)] = peak;
+  }
+  return peaks;
 }
 
 }  // namespace
+
+double DbToGain(double db) { return std::pow(10.0, db / 20); }
+
+double GainToDb(double gain) { return gain > 0 ? 20 * std::log10(gain) : kSilentLufs; }
 
 double Peak(const std::vector<float>& samples) {
   double peak = 0;
@@ -41,41 +81,81 @@ double Peak(const std::vector<float>& samples) {
   return peak;
 }
 
-double ShortTermLoudnessDb(const PcmClip& clip) {
-  const std::vector<double> power = WeightedPower(clip);
-  const std::size_t window = static_cast<std::size_t>(clip.sampleRate / 20);
-  if (power.empty()) return kSilentDb;
-  if (power.size() <= window) {
-    double sum = 0;
-    for (double p : power) sum += p;
-    return PowerToDb(sum / static_cast<double>(window));
+double IntegratedLoudness(const PcmClip& clip) {
+  const Meter meter = OpenMeter(clip, EBUR128_MODE_I);
+  if (!meter || clip.Frames() == 0) return kSilentLufs;
+  ebur128_add_frames_float(meter.get(), clip.samples.data(), static_cast<std::size_t>(clip.Frames()));
+  double lufs = kSilentLufs;
+  ebur128_loudness_global(meter.get(), &lufs);
+  return OrSilent(lufs);
+}
+
+double LoudestMomentLoudness(const PcmClip& clip) {
+  const Meter meter = OpenMeter(clip, EBUR128_MODE_M);
+  if (!meter) return kSilentLufs;
+  // The meter starts on silence; a window of silence after the clip lets its
+  // end be heard whole too. Read every 10 ms.
+  const std::size_t hop = static_cast<std::size_t>(clip.sampleRate / 100);
+  const std::size_t channels = static_cast<std::size_t>(clip.channels);
+  std::vector<float> padded = clip.samples;
+  padded.resize(padded.size() + static_cast<std::size_t>(clip.sampleRate * 2 / 5) * channels, 0.0f);
+  const std::size_t frames = padded.size() / channels;
+  double loudest = kSilentLufs;
+  for (std::size_t at = 0; at < frames; at += hop) {
+    const std::size_t count = std::min(hop, frames - at);
+    ebur128_add_frames_float(meter.get(), padded.data() + at * channels, count);
+    double lufs = kSilentLufs;
+    ebur128_loudness_momentary(meter.get(), &lufs);
+    loudest = std::max(loudest, OrSilent(lufs));
   }
-  double sum = 0, loudest = 0;
-  for (std::size_t i = 0; i < power.size(); ++i) {
-    sum += power[i];
-    if (i >= window) sum -= power[i - window];
-    if (i + 1 >= window) loudest = std::max(loudest, sum);
+  return loudest;
+}
+
+double TruePeakDb(const PcmClip& clip) {
+  const Meter meter = OpenMeter(clip, EBUR128_MODE_TRUE_PEAK);
+  if (!meter || clip.Frames() == 0) return kSilentLufs;
+  ebur128_add_frames_float(meter.get(), clip.samples.data(), static_cast<std::size_t>(clip.Frames()));
+  double peak = 0;
+  for (unsigned c = 0; c < static_cast<unsigned>(clip.channels); ++c) {
+    double channelPeak = 0;
+    ebur128_true_peak(meter.get(), c, &channelPeak);
+    peak = std::max(peak, channelPeak);
   }
-  return PowerToDb(loudest / static_cast<double>(window));
+  return GainToDb(peak);
 }
 
-double AverageLoudnessDb(const PcmClip& clip) {
-  const std::vector<double> power = WeightedPower(clip);
-  if (power.empty()) return kSilentDb;
-  double sum = 0;
-  for (double p : power) sum += p;
-  return PowerToDb(sum / static_cast<double>(power.size()));
+double ChannelCorrelation(const PcmClip& clip) {
+  if (clip.channels != 2) return 1;
+  double ll = 0, rr = 0, lr = 0, l = 0, r = 0;
+  const std::size_t frames = static_cast<std::size_t>(clip.Frames());
+  for (std::size_t f = 0; f < frames; ++f) {
+    const double a = clip.samples[2 * f], b = clip.samples[2 * f + 1];
+    l += a;
+    r += b;
+    ll += a * a;
+    rr += b * b;
+    lr += a * b;
+  }
+  const double n = static_cast<double>(frames);
+  const double covariance = lr - l * r / n;
+  const double spread = std::sqrt((ll - l * l / n) * (rr - r * r / n));
+  return spread > 0 ? covariance / spread : 1;
 }
 
-double MatchLoudness(PcmClip& clip, double measuredDb, double targetDb, double ceiling) {
-  const double peak = Peak(clip.samples);
-  if (peak <= 0 || measuredDb <= kSilentDb) return 1;
-  const double gain = std::min(std::pow(10.0, (targetDb - measuredDb) / 20), ceiling / peak);
-  for (float& s : clip.samples) s = static_cast<float>(s * gain);
-  return gain;
+void SetLoudness(PcmClip& clip, double targetLufs, double ceilingDb, bool looping,
+                 const std::function<double(const PcmClip&)>& loudnessOf) {
+  for (int round = 0; round < 6; ++round) {
+    const double measured = loudnessOf(clip);
+    if (measured <= kSilentLufs) return;
+    const double missing = targetLufs - measured;
+    if (round > 0 && std::fabs(missing) < 0.05) return;
+    const float gain = static_cast<float>(DbToGain(missing));
+    for (float& s : clip.samples) s *= gain;
+    LimitPeaks(clip, ceilingDb, looping);
+  }
 }
 
-void LimitPeaks(PcmClip& clip, double ceiling, bool looping) {
+void LimitPeaks(PcmClip& clip, double ceilingDb, bool looping) {
   if (looping) {
     // Limit the clip between a copy of its end and a copy of its start, long
     // enough for the gain to settle, and keep the middle.
@@ -85,23 +165,19 @@ void LimitPeaks(PcmClip& clip, double ceiling, bool looping) {
     PcmClip round = clip;
     round.samples.insert(round.samples.begin(), clip.samples.end() - static_cast<long>(margin), clip.samples.end());
     round.samples.insert(round.samples.end(), clip.samples.begin(), clip.samples.begin() + static_cast<long>(margin));
-    LimitPeaks(round, ceiling, false);
+    LimitPeaks(round, ceilingDb, false);
     std::copy(round.samples.begin() + static_cast<long>(margin), round.samples.end() - static_cast<long>(margin),
               clip.samples.begin());
     return;
   }
+  const double ceiling = DbToGain(ceilingDb);
   const std::size_t frames = static_cast<std::size_t>(clip.Frames());
   const std::size_t channels = static_cast<std::size_t>(clip.channels);
   const std::size_t look = static_cast<std::size_t>(clip.sampleRate / 500);
   const double recovery = 1.0 / (0.03 * clip.sampleRate);
   // The gain each frame needs to stay under the ceiling.
-  std::vector<double> need(frames, 1.0);
-  for (std::size_t f = 0; f < frames; ++f) {
-    double peak = 0;
-    for (std::size_t c = 0; c < channels; ++c)
-      peak = std::max(peak, static_cast<double>(std::fabs(clip.samples[f * channels + c])));
-    if (peak > ceiling) need[f] = ceiling / peak;
-  }
+  std::vector<double> need = FramePeaks(clip);
+  for (double& n : need) n = n > ceiling ? ceiling / n : 1.0;
   // The least of the next LOOK frames' needs, recovering slowly after a peak.
   std::vector<double> held(frames);
   std::deque<std::size_t> window;  // frames of rising need: the front is the least

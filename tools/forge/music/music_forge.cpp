@@ -15,12 +15,9 @@ namespace forge {
 
 namespace {
 
-// Every track sits at this average loudness, under a peak that leaves the
-// encoder room for its small overshoots. A dense mix may be raised past the
-// ceiling by up to kMusicLimitRoom and have its few loudest peaks limited.
-constexpr double kMusicLoudnessDb = -20;
-constexpr double kMusicPeakCeiling = 0.85;
-constexpr double kMusicLimitRoom = 1.5;  // 3.5 dB
+// The encoder's rounding may lift a peak a little: a track is limited this
+// far under the ceiling before it is encoded.
+constexpr double kEncoderRoomDb = 0.5;
 constexpr float kQuality = 0.4f;
 
 std::string ScorePath(const MusicAsset& asset, const std::string& scoreDir) {
@@ -36,8 +33,7 @@ Bytes EncodeScore(const std::string& text, const std::string& title, std::string
   if (!music::CompileScore(text, &score, error)) return {};
   PcmClip clip;
   if (!music::RenderScore(score, music::kSoundfontPath, &clip, error)) return {};
-  MatchLoudness(clip, AverageLoudnessDb(clip), kMusicLoudnessDb, kMusicPeakCeiling * kMusicLimitRoom);
-  LimitPeaks(clip, kMusicPeakCeiling, true);
+  SetLoudness(clip, kMusicLufs, kTruePeakCeilingDb - kEncoderRoomDb, true, IntegratedLoudness);
   VorbisSettings settings;
   settings.quality = kQuality;
   // A serial fixed by the title keeps the bytes the same on every build.

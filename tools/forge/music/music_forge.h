@@ -1,6 +1,7 @@
 // The music forge: compiles each track's score (music/scores/NAME_N.mml),
 // plays it through FluidSynth and the General MIDI soundfont, brings it to
-// the common music loudness and encodes it as Ogg Vorbis, 44.1 kHz stereo.
+// the music loudness (kMusicLufs, true peaks under the ceiling) and encodes
+// it as Ogg Vorbis, 44.1 kHz stereo.
 #pragma once
 
 #include <string>

@@ -388,7 +388,7 @@ class PartPlayer {
   int transpose_ = 0;
 };
 
-// key=value settings of a part line: ch, prog, vol, pan, rev, cho.
+// key=value settings of a part line: ch, prog, vol, pan, rev.
 void ReadPartSettings(std::istringstream& words, int line, Part* part, std::vector<ScoreEvent>* setups) {
   std::string word;
   bool haveChannel = false;
@@ -411,7 +411,6 @@ void ReadPartSettings(std::istringstream& words, int line, Part* part, std::vect
                         : key == "vol" ? 7
                         : key == "pan" ? 10
                         : key == "rev" ? 91
-                        : key == "cho" ? 93
                                        : -2;
     if (control == -2) Mistake(line, "unknown part setting " + key);
     setups->push_back({0, ScoreEvent::Setup, part->channel, control, v});

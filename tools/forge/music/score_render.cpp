@@ -36,6 +36,10 @@ class Synthesiser {
     fluid_settings_setnum(settings_, "synth.gain", 0.2);
     fluid_settings_setnum(settings_, "synth.reverb.room-size", reverbRoom);
     fluid_settings_setnum(settings_, "synth.reverb.level", reverbLevel);
+    // The chorus puts its voices on the two sides in opposite phase: summed
+    // by a small speaker, a part sent to it cancels. The soundfont sends its
+    // synth leads and pads there on its own, so it stays off.
+    fluid_settings_setint(settings_, "synth.chorus.active", 0);
     synth_ = new_fluid_synth(settings_);
   }
   ~Synthesiser() {
@@ -154,7 +158,7 @@ bool RenderScore(const Score& score, const std::string& soundfont, PcmClip* clip
   }
   renderUntil(end);
 
-  // The reverb and chorus drift slowly, so the second pass does not quite
+  // The reverb drifts slowly, so the second pass does not quite
   // pick up where it ends: open the clip on the third pass's start and blend
   // into its own within a few hundredths of a second.
   for (long i = 0; i < blend; ++i) {

@@ -32,21 +32,21 @@ void AddStruckMetal(std::vector<Layer>& layers, double start, double note, doubl
 }  // namespace
 
 PcmClip JumpSound(const SoundAsset&) {
-  return Finish(Mix({
+  return Mix({
       Layer(Wave::Square, 0, 0.16).Pitch(64).Glide(14, 0.12, 0.6).Duty(0.25)
           .Envelope(0.003, 0.08, 0.03).Filtered(F::LowPass, 3000, 6000).Gain(0.5),
       Layer(Wave::Noise, 0, 0.14).Envelope(0.02, 0.06, 0.03)
           .Filtered(F::BandPass, 1200, 3000, 1.2).Gain(0.3).Seed(31),
-  }));
+  });
 }
 
 PcmClip CloseAttackSound(const SoundAsset&) {
-  return Finish(Mix({
+  return Mix({
       Layer(Wave::Noise, 0, 0.28).Envelope(0.01, 0.1, 0.05)
           .Filtered(F::BandPass, 5000, 900, 1.5).Gain(0.9).Seed(51),
       Droplet(0.02, 84), Droplet(0.07, 88), Droplet(0.12, 81),
       Layer(Wave::Sine, 0, 0.12).Pitch(50).Glide(-8).Envelope(0.002, 0.04, 0.02).Gain(0.3),
-  }));
+  });
 }
 
 PcmClip SplashSound(const SoundAsset&) {
@@ -59,23 +59,23 @@ PcmClip SplashSound(const SoundAsset&) {
     const double start = 0.03 + i * 0.055 + 0.02 * random.Next();
     layers.push_back(Droplet(start, 82 + 6 * random.Next()).Gain(0.35 - 0.03 * i));
   }
-  return Finish(Mix(layers));
+  return Mix(layers);
 }
 
 PcmClip HeavySlashSound(const SoundAsset&) {
-  return Finish(Mix({
+  return Mix({
       Layer(Wave::Noise, 0, 0.3).Envelope(0.008, 0.1, 0.05)
           .Filtered(F::BandPass, 3000, 500, 1.2).Gain(0.9).Seed(61),
-      Layer(Wave::Sine, 0.03, 0.15).Pitch(45).Glide(-10).Envelope(0.002, 0.05, 0.03).Gain(0.7),
-  }));
+      Layer(Wave::Sine, 0.03, 0.15).Pitch(50).Glide(-10).Envelope(0.002, 0.05, 0.03).Gain(0.5),
+  });
 }
 
 PcmClip SpinSlashSound(const SoundAsset&) {
-  return Finish(Mix({
+  return Mix({
       Layer(Wave::Noise, 0, 0.4).Envelope(0.02, 0.15, 0.08).Tremolo(0.5, 14)
           .Filtered(F::BandPass, 800, 4000, 1.2).Gain(0.8).Seed(71),
       Layer(Wave::Sine, 0.05, 0.3).Pitch(86).Fm(2.76, 2, 0).Envelope(0.002, 0.08, 0.05).Gain(0.25),
-  }));
+  });
 }
 
 PcmClip ChainRattleSound(const SoundAsset&) {
@@ -94,7 +94,7 @@ PcmClip ChainRattleSound(const SoundAsset&) {
                          .Envelope(0.0005, 0.012, 0.01).Gain(0.35 * fall));
     t += 0.022 + 0.0015 * link + 0.006 * random.Next();
   }
-  return Finish(Mix(layers));
+  return Mix(layers);
 }
 
 PcmClip HookClankSound(const SoundAsset&) {
@@ -104,18 +104,22 @@ PcmClip HookClankSound(const SoundAsset&) {
       Layer(Wave::Sine, 0, 0.1).Pitch(40).Glide(-10).Envelope(0.001, 0.03, 0.02).Gain(0.6),
   };
   AddStruckMetal(layers, 0, 68, 0.45, 0.5);
-  return Finish(Mix(layers));
+  return Mix(layers);
 }
 
+// Her hurt is a voice: a short cry shaped by the formants of an open "a",
+// breaking upward and falling, over a dull knock. Every enemy sound is noise,
+// grit or a chirp, so the player tells her pain from a hit she lands.
 PcmClip HurtSound(const SoundAsset&) {
-  PcmClip clip = Mix({
-      Layer(Wave::Square, 0, 0.3).Pitch(74).Glide(-24, 0.25, 0.7).Vibrato(1.5, 30)
-          .Envelope(0.002, 0.1, 0.05).Filtered(F::LowPass, 4000, 800).Gain(0.6),
-      Layer(Wave::Grit, 0, 0.2).Pitch(90).Glide(-30).Envelope(0.001, 0.05, 0.03).Gain(0.5).Seed(101),
-      Layer(Wave::Sine, 0, 0.15).Pitch(45).Glide(-12).Envelope(0.001, 0.05, 0.03).Gain(0.7),
-  });
-  Saturate(clip, 2);
-  return Finish(clip);
+  std::vector<Layer> layers;
+  const struct {
+    double hz, q, gain;
+  } formants[] = {{820, 5, 1}, {1250, 6, 0.7}, {2800, 8, 0.35}};
+  for (const auto& f : formants)
+    layers.push_back(Layer(Wave::Saw, 0, 0.26).Pitch(70).Glide(-8, 0.22, 1.6).Vibrato(0.5, 9)
+                         .Envelope(0.012, 0.12, 0.07).Filtered(F::BandPass, f.hz, f.hz * 0.8, f.q).Gain(f.gain));
+  layers.push_back(Layer(Wave::Triangle, 0, 0.09).Pitch(52).Glide(-7).Envelope(0.001, 0.03, 0.02).Gain(0.6));
+  return Mix(layers);
 }
 
 PcmClip DeathSound(const SoundAsset&) {
@@ -128,21 +132,23 @@ PcmClip DeathSound(const SoundAsset&) {
                        .Envelope(0.01, 0.5, 0.2).Filtered(F::LowPass, 3000, 300).Gain(0.5));
   layers.push_back(Layer(Wave::Noise, 0.42, 0.5).Envelope(0.002, 0.15, 0.1)
                        .Filtered(F::LowPass, 800, 200).Gain(0.5).Seed(111));
-  return Finish(Mix(layers));
+  return Mix(layers);
 }
 
+// A heart taken: a bubble that rises fast into a high sparkle, all above the
+// menus' confirm chime.
 PcmClip ItemSound(const SoundAsset&) {
-  std::vector<Layer> layers;
-  const double notes[] = {84, 88, 91, 96};
-  for (int i = 0; i < 4; ++i) {
-    layers.push_back(Layer(Wave::Sine, 0.06 * i, 0.35).Pitch(notes[i]).Fm(2, 1.5, 0)
-                         .Envelope(0.002, 0.12, 0.05).Gain(0.5));
-    layers.push_back(Layer(Wave::Triangle, 0.06 * i, 0.2).Pitch(notes[i] - 12)
-                         .Envelope(0.002, 0.06, 0.04).Gain(0.2));
-  }
+  std::vector<Layer> layers = {
+      Layer(Wave::Sine, 0, 0.2).Pitch(79).Glide(17, 0.16, 0.7).Envelope(0.004, 0.09, 0.04).Gain(0.55),
+      Layer(Wave::Triangle, 0, 0.2).Pitch(91).Glide(17, 0.16, 0.7).Envelope(0.004, 0.07, 0.04).Gain(0.2),
+  };
+  const double sparkle[] = {96, 100, 103, 108};
+  for (int i = 0; i < 4; ++i)
+    layers.push_back(Layer(Wave::Sine, 0.12 + 0.045 * i, 0.3).Pitch(sparkle[i]).Fm(3.5, 1.2, 0).Tremolo(0.4, 18)
+                         .Envelope(0.002, 0.09, 0.05).Gain(0.3));
   PcmClip clip = Mix(layers);
-  AddEcho(clip, 0.09, 0.3, 2);
-  return Finish(clip);
+  AddEcho(clip, 0.07, 0.3, 2);
+  return clip;
 }
 
 }  // namespace forge::sfx

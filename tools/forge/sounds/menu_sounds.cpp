@@ -24,28 +24,32 @@ void AddBrass(std::vector<Layer>& layers, double start, double length, double no
 }  // namespace
 
 PcmClip CursorSound(const SoundAsset&) {
-  return Finish(Mix({
-                    Layer(Wave::Square, 0, 0.06).Pitch(88).Duty(0.25).Envelope(0.001, 0.02, 0.01).Gain(0.5),
-                    Layer(Wave::Sine, 0, 0.03).Pitch(100).Envelope(0.001, 0.01, 0.01).Gain(0.2),
-                }),
-                -2);
+  return Mix({
+      Layer(Wave::Square, 0, 0.09).Pitch(88).Duty(0.25).Envelope(0.001, 0.035, 0.02).Gain(0.5),
+      Layer(Wave::Sine, 0, 0.05).Pitch(100).Envelope(0.001, 0.015, 0.01).Gain(0.2),
+  });
 }
 
+// Two struck wooden bars, a fifth apart in the middle of the range, short
+// and dry: a decision, unlike the rising sparkle of an item taken.
 PcmClip ConfirmSound(const SoundAsset&) {
-  PcmClip clip = Mix({
-      Layer(Wave::Sine, 0, 0.35).Pitch(84).Fm(2, 2, 0).Envelope(0.001, 0.1, 0.05).Gain(0.5),
-      Layer(Wave::Sine, 0.07, 0.4).Pitch(91).Fm(2, 2, 0).Envelope(0.001, 0.14, 0.06).Gain(0.5),
-      Layer(Wave::Triangle, 0.07, 0.3).Pitch(79).Envelope(0.002, 0.1, 0.05).Gain(0.25),
-  });
-  AddEcho(clip, 0.08, 0.3, 2);
-  return Finish(clip);
+  std::vector<Layer> layers;
+  const struct {
+    double start, note;
+  } bars[] = {{0, 72}, {0.07, 79}};
+  for (const auto& bar : bars) {
+    layers.push_back(Layer(Wave::Sine, bar.start, 0.3).Pitch(bar.note).Envelope(0.001, 0.09, 0.05).Gain(0.6));
+    layers.push_back(Layer(Wave::Sine, bar.start, 0.08).Pitch(bar.note + 23.7).Envelope(0.0005, 0.015, 0.02).Gain(0.3));
+    layers.push_back(Layer(Wave::Triangle, bar.start, 0.2).Pitch(bar.note - 12).Envelope(0.001, 0.05, 0.04).Gain(0.3));
+  }
+  return Mix(layers);
 }
 
 PcmClip CancelSound(const SoundAsset&) {
-  return Finish(Mix({
+  return Mix({
       Layer(Wave::Square, 0, 0.06).Pitch(81).Duty(0.25).Envelope(0.001, 0.03, 0.01).Gain(0.5),
       Layer(Wave::Square, 0.06, 0.1).Pitch(76).Duty(0.25).Envelope(0.001, 0.04, 0.02).Gain(0.5),
-  }));
+  });
 }
 
 PcmClip WinFanfare(const SoundAsset&) {
@@ -63,7 +67,7 @@ PcmClip WinFanfare(const SoundAsset&) {
   layers.push_back(Layer(Wave::Sine, 0.94, 0.7).Pitch(36).Glide(-3).Envelope(0.002, 0.2, 0.2).Gain(0.35));
   layers.push_back(Layer(Wave::Noise, 0.94, 1.3).Envelope(0.002, 0.4, 0.3)
                        .Filtered(F::HighPass, 5000, 5000).Gain(0.12).Seed(301));
-  return Finish(Mix(layers));
+  return Mix(layers);
 }
 
 PcmClip LoseFanfare(const SoundAsset&) {
@@ -84,7 +88,7 @@ PcmClip LoseFanfare(const SoundAsset&) {
     layers.push_back(Layer(Wave::Triangle, start, length).Pitch(notes[i] - 12)
                          .Envelope(0.02, last ? 0.9 : 0, last ? 0.4 : 0.08).Gain(0.4));
   }
-  return Finish(Mix(layers));
+  return Mix(layers);
 }
 
 }  // namespace forge::sfx

@@ -50,7 +50,8 @@ void RenderLayer(const Layer& layer, std::vector<float>& out) {
     switch (layer.wave) {
       case Wave::Sine: value = synth::Sine(p); break;
       case Wave::Triangle: value = synth::Triangle(p); break;
-      case Wave::Square: value = synth::Pulse(p, step, layer.duty); break;
+      // Centred: a narrow pulse would otherwise carry its duty as an offset.
+      case Wave::Square: value = synth::Pulse(p, step, layer.duty) + 1 - 2 * layer.duty; break;
       case Wave::Saw: value = synth::Saw(p, step); break;
       case Wave::Noise: value = noise.Next(); break;
       case Wave::Grit:
@@ -173,7 +174,20 @@ void Saturate(PcmClip& clip, double drive) {
   for (float& s : clip.samples) s = static_cast<float>(std::tanh(drive * s / peak) / std::tanh(drive) * peak);
 }
 
-PcmClip Finish(PcmClip clip, double trimDb) {
+PcmClip AsRepeated(const PcmClip& clip, double repeatSeconds) {
+  if (repeatSeconds <= 0) return clip;
+  const std::size_t every = static_cast<std::size_t>(ToFrames(repeatSeconds));
+  PcmClip played = clip;
+  played.samples.assign(static_cast<std::size_t>(kSampleRate), 0.0f);
+  for (std::size_t start = 0; start < played.samples.size(); start += every)
+    for (std::size_t i = 0; i < every && i < clip.samples.size() && start + i < played.samples.size(); ++i)
+      played.samples[start + i] = clip.samples[i];
+  return played;
+}
+
+PcmClip Finish(PcmClip clip, double repeatSeconds) {
+  synth::Filter lowCut;
+  for (float& s : clip.samples) s = static_cast<float>(lowCut.Step(s, kLowCutHz, 0.707, kSampleRate).high);
   const std::size_t frames = clip.samples.size();
   const std::size_t fadeIn = std::min<std::size_t>(frames / 2, kSampleRate / 1000);
   const std::size_t fadeOut = std::min<std::size_t>(frames / 2, kSampleRate / 200);
@@ -181,7 +195,9 @@ PcmClip Finish(PcmClip clip, double trimDb) {
     clip.samples[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
   for (std::size_t i = 0; i < fadeOut; ++i)
     clip.samples[frames - 1 - i] *= static_cast<float>(i) / static_cast<float>(fadeOut);
-  MatchLoudness(clip, ShortTermLoudnessDb(clip), kTargetLoudnessDb + trimDb, kPeakCeiling);
+  // A little room for the rounding to 16 bits.
+  SetLoudness(clip, kMusicLufs + kEffectsOverMusic, kTruePeakCeilingDb - 0.1, false,
+              [repeatSeconds](const PcmClip& c) { return LoudestMomentLoudness(AsRepeated(c, repeatSeconds)); });
   return clip;
 }
 

@@ -74,13 +74,20 @@ void AddEcho(PcmClip& clip, double delay, double feedback, int repeats);
 // Soft saturation: drives the clip into a tanh curve, for grit and punch.
 void Saturate(PcmClip& clip, double drive);
 
-// The last step of every recipe: the clip brought to the common loudness
-// (plus TRIMDB, for sounds the game repeats quickly), held under the peak
-// ceiling, with its first and last milliseconds faded so it never clicks.
-PcmClip Finish(PcmClip clip, double trimDb = 0);
+// The last step of every sound, which the forge takes after the recipe:
+// rumble below what a small speaker plays is cut, and any DC offset with it;
+// the clip is brought to the effects' loudness as heard in play (a sound the
+// game requests every REPEATSECONDS is heard as that many restarts), held
+// under the true peak ceiling, with its first and last milliseconds faded so
+// it never clicks.
+PcmClip Finish(PcmClip clip, double repeatSeconds = 0);
 
-// The loudness every effect is brought to, and the peak none may pass.
-constexpr double kTargetLoudnessDb = -15;
-constexpr double kPeakCeiling = 0.89;  // -1 dB
+// The clip as the game plays it when it requests it every REPEATSECONDS
+// (each request restarts it), for one second.
+PcmClip AsRepeated(const PcmClip& clip, double repeatSeconds);
+
+// Below this the forge cuts every effect (two poles): rumble no laptop
+// speaker plays would only use up the headroom.
+constexpr double kLowCutHz = 60;
 
 }  // namespace forge::sfx

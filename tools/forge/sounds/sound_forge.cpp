@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "audio/wav_writer.h"
+#include "sounds/sfx_layer.h"
 #include "sounds/sound_recipes.h"
 
 namespace forge {
@@ -11,10 +12,10 @@ const std::vector<SoundBinding>& SoundBindings() {
   using namespace sfx;
   static const std::vector<SoundBinding> bindings = {
       {"dat/se/huttobi.wav", SpringSound},
-      {"dat/se/rail.wav", RailSound},
+      {"dat/se/rail.wav", RailSound, 10},
       {"dat/se/sefa/cancel1.wav", CancelSound},
       {"dat/se/cjump.wav", JumpSound},
-      {"dat/se/balloon.wav", BalloonSound},
+      {"dat/se/balloon.wav", BalloonSound, 20},
       {"dat/se/cwater.wav", CloseAttackSound},
       {"dat/se/sefa/ch_attack2.wav", HeavySlashSound},
       {"dat/se/sefa/ch_attack3.wav", SpinSlashSound},
@@ -37,7 +38,7 @@ const std::vector<SoundBinding>& SoundBindings() {
       {"dat/se/sefa/decide.wav", ConfirmSound},
       {"dat/se/dornejimen.wav", SinkSound},
       {"dat/se/dorneshot.wav", EnergyShotSound},
-      {"dat/se/dornelazer.wav", FanBoltSound},
+      {"dat/se/dornelazer.wav", FanBoltSound, 2},
       {"dat/se/glimshot.wav", AimedBoltSound},
       {"dat/se/glimufo.wav", SaucerSound},
       {"dat/se/sefa/time_ex.wav", TimeOrbSound},
@@ -55,15 +56,16 @@ const std::vector<SoundBinding>& SoundBindings() {
   return bindings;
 }
 
-SoundFn FindSoundGenerator(const SoundAsset& asset) {
+const SoundBinding* FindSoundBinding(const SoundAsset& asset) {
   for (const SoundBinding& binding : SoundBindings())
-    if (asset.path == binding.path) return binding.render;
+    if (asset.path == binding.path) return &binding;
   return nullptr;
 }
 
 Bytes RenderSound(const SoundAsset& asset) {
-  const SoundFn render = FindSoundGenerator(asset);
-  return render ? EncodeWav16(render(asset)) : Bytes{};
+  const SoundBinding* binding = FindSoundBinding(asset);
+  if (!binding) return {};
+  return EncodeWav16(sfx::Finish(binding->render(asset), static_cast<double>(binding->requestFrames) / kGameFps));
 }
 
 ForgeResult ForgeSounds(const std::string& datDir, const std::vector<std::string>& only) {
