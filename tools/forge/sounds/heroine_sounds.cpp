@@ -118,7 +118,7 @@ PcmClip HurtSound(const SoundAsset&) {
   for (const auto& f : formants)
     layers.push_back(Layer(Wave::Saw, 0, 0.26).Pitch(70).Glide(-8, 0.22, 1.6).Vibrato(0.5, 9)
                          .Envelope(0.012, 0.12, 0.07).Filtered(F::BandPass, f.hz, f.hz * 0.8, f.q).Gain(f.gain));
-  layers.push_back(Layer(Wave::Triangle, 0, 0.09).Pitch(52).Glide(-7).Envelope(0.001, 0.03, 0.02).Gain(0.6));
+  layers.push_back(Layer(Wave::Triangle, 0, 0.09).Pitch(52).Glide(-7).Envelope(0.001, 0.03, 0.02).Gain(0.35));
   return Mix(layers);
 }
 
