@@ -1,5 +1,6 @@
 // The sound forge: renders every file of the sound table from its recipe
-// (sounds/*_sounds.cpp) and writes it as a 16-bit mono WAVE file.
+// (sounds/*_sounds.cpp), finishes it to the effects' loudness as the game
+// plays it and writes it as a 16-bit mono WAVE file.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// One recipe per sound file, grouped by who plays them. Each returns the
-// finished clip (mono, common loudness, no clicks at either end).
+// One recipe per sound file, grouped by who plays them. Each returns its mono
+// mix; the forge finishes it (see Finish in sfx_layer.h).
 #pragma once
 
 #include "asset_table.h"
