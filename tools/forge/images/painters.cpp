@@ -6,6 +6,7 @@
 #include "images/enemies_art.h"
 #include "images/hud_art.h"
 #include "images/heroine_sheets.h"
+#include "images/stage_art.h"
 
 namespace forge {
 
@@ -31,6 +32,13 @@ const std::vector<PainterBinding>& PainterBindings() {
       {Group::Enemies, "dat/img/enemy/yousei", PaintFairySheet},
       {Group::Enemies, "dat/img/enemy/obake", PaintLanternGhostSheet},
       {Group::Effects, "", PaintEffectPicture},
+      {Group::Stage, "", PaintStagePicture},
+      {Group::Boss, "dat/img/stage1/kb00", PaintBossShot},
+      {Group::Boss, "dat/img/stage1/cb02", PaintBossShot},
+      {Group::Boss, "dat/img/stage2/yb01", PaintBossShot},
+      {Group::Boss, "dat/img/stage3/sb00", PaintBossShot},
+      {Group::Boss, "dat/img/stage4/tb01", PaintBossShot},
+      {Group::Boss, "dat/img/eff/lunnet_shot", PaintBossShot},
   };
   return bindings;
 }
