@@ -194,13 +194,12 @@ const ImageRow kImageRows[] = {
     {"dat/img/stage4/stage4.png", kOne, kOne, G::Stage, L::Opaque, 1, 1, 1200, 600, "stage 3 background"},
     {"dat/img/stage5/stage5.png", kOne, kOne, G::Stage, L::Opaque, 1, 1, 1200, 600, "stage 4 background"},
     {"dat/img/stage6/stage6.png", kOne, kOne, G::Stage, L::Opaque, 1, 1, 1600, 700, "stages 5-7 background (field 1200 / 1600 x 700, boss 1200)"},
-    // block pictures 0-2 of each stage folder
-    {"dat/img/stage1/b%d.png", 1, 3, G::Stage, L::Sprite, 1, 1, 80, 80, "blocks 0-2"},
-    {"dat/img/stage2/b%d.png", 1, 3, G::Stage, L::Sprite, 1, 1, 80, 80, "blocks 0-2"},
-    {"dat/img/stage3/b%d.png", 1, 3, G::Stage, L::Sprite, 1, 1, 80, 80, "blocks 0-2"},
-    {"dat/img/stage4/b%d.png", 1, 3, G::Stage, L::Sprite, 1, 1, 80, 80, "blocks 0-2"},
-    {"dat/img/stage5/b%d.png", 1, 3, G::Stage, L::Sprite, 1, 1, 80, 80, "blocks 0-2"},
-    {"dat/img/stage6/b%d.png", 1, 3, G::Stage, L::Sprite, 1, 1, 80, 80, "blocks 0-2"},
+    // block pictures 0-2 of each stage folder: ground with air over its
+    // surface, solid rock (drawn with transparency, but it has none), a
+    // ledge with air under it
+    {"dat/img/stage%d/b1.png", 1, 6, G::Stage, L::Sprite, 1, 1, 80, 80, "block 0: ground"},
+    {"dat/img/stage%d/b2.png", 1, 6, G::Stage, L::Opaque, 1, 1, 80, 80, "block 1: rock"},
+    {"dat/img/stage%d/b3.png", 1, 6, G::Stage, L::Sprite, 1, 1, 80, 80, "block 2: ledge"},
     // pictures every stage loads
     {"dat/img/stage1/h%d.png", 1, 5, G::Stage, L::Sprite, 1, 1, 80, 80, "hooks (drawn rotated and scaled)"},
     {"dat/img/stage1/y1.png", kOne, kOne, G::Stage, L::Sprite, 1, 1, 80, 80, "decoration"},

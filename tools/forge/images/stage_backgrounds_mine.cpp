@@ -3,6 +3,7 @@
 // miners' lamps hang from the beams.
 #include <cmath>
 
+#include "images/enemies_style.h"
 #include "images/stage_scenery.h"
 #include "paint/glow.h"
 
@@ -65,12 +66,7 @@ void Scaffold(cairo_t* cr, double h, double x, double width, const CelColours& w
       // Braces first, behind the posts.
       cairo_move_to(cr, x, y);
       cairo_line_to(cr, x + width, y + floor);
-      cairo_set_line_width(cr, 7);
-      SetColour(cr, cel.ink);
-      cairo_stroke_preserve(cr);
-      cairo_set_line_width(cr, 4.4);
-      SetColour(cr, wood.shade);
-      cairo_stroke(cr);
+      InkedStroke(cr, cel, wood.shade, 4.4);
       cairo_rectangle(cr, x - 10, y - 6, width + 20, 10);
       DrawCel(cr, Shape::Capture(cr), wood, cel);
     }

@@ -7,6 +7,7 @@
 // The anchor takes a hook at (40, 70) of its cell: the ring's lower rim.
 #include <cmath>
 
+#include "images/enemies_style.h"
 #include "images/stage_parts.h"
 #include "paint/frames.h"
 #include "paint/glow.h"
@@ -135,13 +136,7 @@ void PaintSpringHook(Canvas& canvas, const ImageAsset&) {
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 1, from, to);
     cairo_restore(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, ink);
-    SetColour(cr, BlockInk());
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, width);
-    SetColour(cr, colour);
-    cairo_stroke(cr);
+    InkedStroke(cr, BlockCel((ink - width) / 2), colour, width);
   };
   for (int k = 0; k < 5; ++k) coil(9 + k * 4.6, kPi, 2 * kPi, 3.4, 1.4, steel.shade);
   for (int k = 0; k < 5; ++k) coil(9 + k * 4.6, 0, kPi, 4.6, 2.2, steel.light);
@@ -209,9 +204,7 @@ void PaintBalloon(Canvas& canvas, const ImageAsset&) {
   cairo_line_to(cr, 37, 60);
   cairo_move_to(cr, 49, 49);
   cairo_line_to(cr, 43, 60);
-  cairo_set_line_width(cr, 1.4);
-  SetColour(cr, BlockInk());
-  cairo_stroke(cr);
+  InkedStroke(cr, BlockCel(0.5), Hex(0x8a7a68), 0.8);
   FillRoundedRect(cr, 33, 48, 14, 6, 2, BlockInk());
   FillRoundedRect(cr, 34.5, 49.2, 11, 3.6, 1.5, Hex(0xd8a060));
   Ring(cr, {40, 65}, 6, 4, Tone(Hex(0xf0c050), 0.3, 0.45));

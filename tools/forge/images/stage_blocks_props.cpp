@@ -2,6 +2,7 @@
 // spike of the last arena, the mine carts and the mine's front-layer track.
 #include <cmath>
 
+#include "images/enemies_style.h"
 #include "images/stage_parts.h"
 #include "paint/frames.h"
 #include "paint/glow.h"
@@ -86,12 +87,7 @@ void HangingIvy(cairo_t* cr) {
   for (double x : {26.0, 52.0}) {
     cairo_move_to(cr, x, -2);
     for (double y = 0; y <= 82; y += 4) cairo_line_to(cr, x + 4 * std::sin(y / 80 * 2 * kPi + x), y);
-    cairo_set_line_width(cr, 4.2);
-    SetColour(cr, BlockInk());
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 2);
-    SetColour(cr, Hex(0x4a6a50));
-    cairo_stroke(cr);
+    InkedStroke(cr, BlockCel(1.1), Hex(0x4a6a50), 2);
     for (double y = 6; y < 80; y += 13) {
       const double side = std::fmod(y, 26) < 13 ? -1 : 1;
       const Vec2 at{x + 4 * std::sin(y / 80 * 2 * kPi + x), y};
@@ -221,7 +217,7 @@ void PaintCart(Canvas& canvas, const ImageAsset& asset) {
     }
     cairo_rectangle(cr, 12, 56, 136, 5);
     DrawCel(cr, Shape::Capture(cr), iron, BlockCel(1.2));
-    cairo_rectangle(cr, 4, 80, 152, 9);
+    cairo_rectangle(cr, 4, 81.6, 152, 8);
     DrawCel(cr, Shape::Capture(cr), wood, BlockCel(1.6));
     cairo_rectangle(cr, 12, 88, 136, 5);
     DrawCel(cr, Shape::Capture(cr), iron, BlockCel(1.3));
@@ -244,12 +240,7 @@ void PaintTrestleStrip(Canvas& canvas, const ImageAsset& asset) {
       cairo_line_to(cr, x + 30, 34);
       cairo_move_to(cr, x + 30, 80);
       cairo_line_to(cr, x - 30, 34);
-      cairo_set_line_width(cr, 7);
-      SetColour(cr, BlockInk());
-      cairo_stroke_preserve(cr);
-      cairo_set_line_width(cr, 4.2);
-      SetColour(cr, wood.shade);
-      cairo_stroke(cr);
+      InkedStroke(cr, BlockCel(1.4), wood.shade, 4.2);
       cairo_rectangle(cr, x - 5, 32, 10, 50);
       DrawCel(cr, Shape::Capture(cr), wood, BlockCel(1.4));
     }
@@ -274,12 +265,7 @@ void PaintTrestle(Canvas& canvas, const ImageAsset&) {
   cairo_line_to(cr, 80, 12);
   cairo_move_to(cr, 80, 80);
   cairo_line_to(cr, 0, 12);
-  cairo_set_line_width(cr, 8);
-  SetColour(cr, BlockInk());
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 5);
-  SetColour(cr, wood.shade);
-  cairo_stroke(cr);
+  InkedStroke(cr, BlockCel(1.5), wood.shade, 5);
   for (double x : {0.0, 80.0}) {
     cairo_rectangle(cr, x - 6, 8, 12, 80);
     DrawCel(cr, Shape::Capture(cr), wood, BlockCel(1.4));

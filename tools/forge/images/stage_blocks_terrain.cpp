@@ -70,7 +70,8 @@ void RockFlecks(cairo_t* cr, const TerrainTheme& theme, double top) {
   } else {
     Dice dice(theme.seed + 3);
     for (int k = 0; k < 3; ++k) {
-      const double x = dice.Range(8, 72), y = dice.Range(top + 8, 72), a = dice.Range(-0.6, 0.6);
+      // The same crystals in the ground's rock as in the plain rock's.
+      const double x = dice.Range(8, 72), y = dice.Range(8, 72), a = dice.Range(-0.6, 0.6);
       DrawWrapped(cr, kCell, kCell, true, true, [&] {
         for (int i = 0; i < 2; ++i) {
           const Vec2 c{x + i * 4.5, y + i * 2.5};
@@ -171,6 +172,17 @@ void Bolts(cairo_t* cr, const CelColours& colours, std::initializer_list<double>
   });
 }
 
+// A band of cap stones or boards from the surface down to BOTTOM over the
+// rock. The rock starts under the band, so its rounded corners show rock,
+// not holes.
+void BandOverRock(Canvas& canvas, const TerrainTheme& theme, int bottom, int perRow, double corner,
+                  double grain) {
+  PaintRock(canvas, theme, 16);
+  RockFlecks(canvas.cr(), theme, bottom);
+  ShadowBelow(canvas, bottom, 6);
+  PaintBand(canvas, kGroundTop, bottom, perRow, corner, theme.topColours, theme.seed + 1, grain);
+}
+
 void PaintGround(Canvas& canvas, const TerrainTheme& theme) {
   cairo_t* cr = canvas.cr();
   switch (theme.top) {
@@ -180,16 +192,10 @@ void PaintGround(Canvas& canvas, const TerrainTheme& theme) {
       GrassTop(cr, theme);
       break;
     case GroundTop::CapStones:
-      PaintRock(canvas, theme, 26);
-      RockFlecks(cr, theme, 26);
-      ShadowBelow(canvas, 26, 6);
-      PaintBand(canvas, kGroundTop, 26, 2, 2.5, theme.topColours, theme.seed + 1, 0.12);
+      BandOverRock(canvas, theme, 26, 2, 2.5, 0.12);
       break;
     case GroundTop::Boards:
-      PaintRock(canvas, theme, 24);
-      RockFlecks(cr, theme, 24);
-      ShadowBelow(canvas, 24, 6);
-      PaintBand(canvas, kGroundTop, 24, 1, 1.5, theme.topColours, theme.seed + 1, 0.22);
+      BandOverRock(canvas, theme, 24, 1, 1.5, 0.22);
       Bolts(cr, theme.accent, {7, 33, 47, 73}, 17, 2.0);
       break;
   }
