@@ -8,6 +8,7 @@
 #include "bosses/boss_behaviours.h"
 #include "effects/effect_kinds.h"
 #include "enemies/enemies.h"
+#include "game/save_state.h"
 #include "player/anchor.h"
 #include "player/block_contacts.h"
 #include "player/combat.h"
@@ -18,6 +19,7 @@
 Boss TheBoss;
 BossAction TheBossAction;
 AttackArea TheAttackArea;
+static const SavedState Saved(TheBoss, TheBossAction, TheAttackArea);
 AttackState& TheAttackState = TheAttackArea.attack;
 BossShot (&BossShots)[kBossShotCount] = TheAttackArea.shots;
 

@@ -2,9 +2,11 @@
 #include "bosses/boss_behaviours.h"
 
 #include "bosses/boss_patterns.h"
+#include "game/save_state.h"
 #include "platform/kit.h"
 
 int32_t Stage6CycleCounter;
+static const SavedState Saved(Stage6CycleCounter);
 
 double RandomTurn() { return KitRandom(10000) * 12.56637052 / 10000 - kTwoPi; }
 

@@ -1,4 +1,5 @@
 #include "bosses/stage_pictures.h"
+#include "game/save_state.h"
 
 GraphicHandle HudFrameImages[2];
 GraphicHandle PreBossImage;
@@ -8,3 +9,4 @@ GraphicHandle BossPicturesA[4], BossPicturesB[4], BossPicturesC[4], BossPictures
 GraphicHandle BossPicturesF[8], BossPicturesG[8];
 GraphicHandle BossPictureH, BossPictureI;
 GraphicHandle ShotPictures0[10], ShotPictures1[4], ShotPictures2[4];
+static const SavedState Saved(HudFrameImages, PreBossImage, BossGaugeBack, BossGaugeCover, BossGaugeSegment, BossPicturesA, BossPicturesB, BossPicturesC, BossPicturesD, BossPicturesE, BossPicturesF, BossPicturesG, BossPictureH, BossPictureI, ShotPictures0, ShotPictures1, ShotPictures2);

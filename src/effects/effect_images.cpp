@@ -1,9 +1,11 @@
 #include "effects/effect_kinds.h"
 #include "game/image_series.h"
+#include "game/save_state.h"
 
 GraphicHandle CurtainImage;
 GraphicHandle PowerUpImages[2];
 EffectImageSet EffectImages;
+static const SavedState Saved(CurtainImage, PowerUpImages, EffectImages);
 
 void LoadEffectImages() {
     EffectImageSet& im = EffectImages;

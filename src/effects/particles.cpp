@@ -8,11 +8,13 @@
 #include "game/geometry.h"
 #include "game/camera.h"
 #include "game/record_pool.h"
+#include "game/save_state.h"
 
 Particle Particles[kParticleCount];
 EffectEmitter EffectEmitters[kEmitterCount];
 int32_t ShakeRunning, ShakeCount, ShakeDuration, ShakeAmplitude;
 int32_t ShakeX, ShakeY;
+static const SavedState Saved(Particles, EffectEmitters, ShakeRunning, ShakeCount, ShakeDuration, ShakeAmplitude, ShakeX, ShakeY);
 
 int AllocateParticle() {
     return FirstFreeSlot(Particles);

@@ -1,10 +1,12 @@
 #include "effects/particles.h"
 #include "enemies/enemies.h"
 #include "game/camera.h"
+#include "game/save_state.h"
 
 // Four frames per set; the lantern ghost's set 4 has a second row of four
 // for its armoured look.
 static GraphicHandle EnemyImages[kEnemyPictureSets][8];
+static const SavedState Saved(EnemyImages);
 
 void LoadEnemyImages() {
     KitLoadDivImage("dat/img/enemy/yousei1.dat", 4, 4, 1, 64, 64, EnemyImages[0]);

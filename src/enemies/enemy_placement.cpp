@@ -6,11 +6,13 @@
 
 #include "enemies/enemies.h"
 #include "game/play_state.h"
+#include "game/save_state.h"
 #include "game/scene_state.h"
 #include "player/player.h"
 
 EnemyPlacement EnemyPlacements[kPlacementCount];
 FieldEnemy FieldEnemies[kFieldEnemyCount];
+static const SavedState Saved(EnemyPlacements, FieldEnemies);
 
 void FillEnemyPlacements() {
     std::memset(EnemyPlacements, 0xFF, sizeof EnemyPlacements);

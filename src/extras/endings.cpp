@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/save_state.h"
 #include "input/pad.h"
 #include "input/settings_file.h"
 #include "game/play_state.h"
@@ -18,6 +19,7 @@ static GraphicHandle SecretEntry;
 static GraphicHandle EndingTitles[4];
 static GraphicHandle EndingSmallImages[4];
 static GraphicHandle BackRowLabel;
+static const SavedState Saved(TheGallery, EndingLargeImages, GalleryBackground, GalleryCursorBar, SecretEntry, EndingTitles, EndingSmallImages, BackRowLabel);
 
 constexpr int kBackRow = 4;
 static const int kRowY[5] = {230, 310, 390, 470, 600};

@@ -1,4 +1,5 @@
 #include "game/play_state.h"
+#include "game/save_state.h"
 
 int32_t StageIndex;
 int32_t TimeLeft;
@@ -10,6 +11,7 @@ int32_t ContinuesUsed;
 int32_t EndingRank;
 int32_t EndingsSeen[4];
 int32_t KillLine;
+static const SavedState Saved(StageIndex, TimeLeft, TimeLimit, SecondCounter, FieldBrightness, GoalPoint, ContinuesUsed, EndingRank, EndingsSeen, KillLine);
 
 void TimeStep() {
     SecondCounter += 1;

@@ -1,4 +1,5 @@
 #include "game/scene_state.h"
+#include "game/save_state.h"
 
 int32_t SceneState;
 int32_t SceneFrame;
@@ -7,6 +8,7 @@ int32_t FadeBrightness;
 GraphicHandle PauseSnapshot;
 int32_t BossMode;
 int32_t FieldDim = 255;
+static const SavedState Saved(SceneState, SceneFrame, FadeCounter, FadeBrightness, PauseSnapshot, BossMode, FieldDim);
 
 int FadeOutStep() {
     int completed = 0;

@@ -1,10 +1,12 @@
 #include "game/sound_effects.h"
+#include "game/save_state.h"
 
 #include <cstring>
 
 
 SoundHandle SoundSlots[kSoundSlots];
 int32_t SoundRequest[kSoundSlots];
+static const SavedState Saved(SoundSlots, SoundRequest);
 
 static const char* const kSoundFiles[42] = {
     "dat/se/huttobi.wav",          "dat/se/rail.wav",

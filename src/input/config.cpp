@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "game/save_state.h"
 #include "input/settings_file.h"
 #include "platform/kit.h"
 
 Config TheConfig;
 EditCopies TheEditCopies;
+static const SavedState Saved(TheConfig, TheEditCopies);
 
 const char kConfigPath[] = "dat/config/config.cfg";
 

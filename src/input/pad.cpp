@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "game/save_state.h"
 #include "input/config.h"
 #include "platform/kit.h"
 
 int32_t KeyHoldCounters[256];
 int32_t PadHoldCounters[16];
+static const SavedState Saved(KeyHoldCounters, PadHoldCounters);
 
 // The fixed keyboard key merged into each logical button.
 static const int kButtonKeys[PadButtonCount] = {

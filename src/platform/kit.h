@@ -4,6 +4,7 @@
 // machine through these functions alone.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -180,6 +181,13 @@ void KitClearLogLines();
 // Uniform integer 0..n inclusive: the high 32 bits of a 32-bit draw times n + 1.
 int KitRandom(int n);
 void KitSeedRandom(uint32_t seed);
+
+// The kit's part of the game's save state: the random generator, the frame
+// counter, the draw state, the injected input and the silent sound model.
+// KitStateBytes() is fixed for a build; capture and restore allocate nothing.
+std::size_t KitStateBytes();
+void KitCaptureState(void* buffer);
+void KitRestoreState(const void* buffer);
 
 // ------------------------------------------------------------------ message box
 

@@ -259,6 +259,10 @@ void KitPresent() {
 
 uint64_t KitFrameCount() { return FrameCount; }
 
+void kit::SaveFrameCount(SavedKit* saved) { saved->frameCount = FrameCount; }
+
+void kit::RestoreFrameCount(const SavedKit& saved) { FrameCount = saved.frameCount; }
+
 double KitLastFrameMilliseconds() { return LastFrameMs; }
 
 void KitSetRasterise(bool on) { TheCore.rasterise = on; }

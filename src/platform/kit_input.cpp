@@ -169,6 +169,20 @@ int KitGetPadState() {
 
 int KitGetPadCount() { return Injected ? InjectedPadCount : static_cast<int>(Pads.size()); }
 
+void kit::SaveInput(SavedKit* saved) {
+    saved->injected = Injected;
+    std::memcpy(saved->injectedKeys, InjectedKeys, sizeof InjectedKeys);
+    saved->injectedPad = InjectedPad;
+    saved->injectedPadCount = InjectedPadCount;
+}
+
+void kit::RestoreInput(const SavedKit& saved) {
+    Injected = saved.injected;
+    std::memcpy(InjectedKeys, saved.injectedKeys, sizeof InjectedKeys);
+    InjectedPad = saved.injectedPad;
+    InjectedPadCount = saved.injectedPadCount;
+}
+
 void KitInjectInput(const uint8_t keys[256], int padWord, int padCount) {
     Injected = true;
     if (keys != nullptr) {

@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <random>
+
 #include "platform/kit.h"
 
 namespace kit {
@@ -62,6 +65,44 @@ void StartInput();
 void StopInput();
 void InputEvent(const SDL_Event& event);
 void CloseFiles();
+
+// The kit's part of the save state: what decides the game's next frames. The
+// sound part is the silent model's; with an audio device the mixer's sounds
+// are left as they are.
+struct SavedPlayback {
+    uint64_t startFrame;
+    bool loop;
+    bool inTail;
+};
+constexpr int kSavedSounds = 128;  // handles past this keep playing as they are
+constexpr int kSavedPlays = 8;     // playbacks of one sound at once
+struct SavedSound {
+    bool used;
+    int volume;
+    int loopStartMs;
+    int playCount;
+    SavedPlayback plays[kSavedPlays];
+};
+struct SavedKit {
+    std::mt19937 random;
+    uint64_t frameCount;
+    DrawState draw;
+    bool injected;
+    uint8_t injectedKeys[256];
+    int injectedPad, injectedPadCount;
+    uint64_t soundFrames;
+    SoundHandle currentMusic;
+    int soundCount;
+    SavedSound sounds[kSavedSounds];
+};
+void SaveRandom(SavedKit* saved);
+void RestoreRandom(const SavedKit& saved);
+void SaveFrameCount(SavedKit* saved);
+void RestoreFrameCount(const SavedKit& saved);
+void SaveInput(SavedKit* saved);
+void RestoreInput(const SavedKit& saved);
+void SaveSounds(SavedKit* saved);
+void RestoreSounds(const SavedKit& saved);
 
 // The texture behind an image handle, for the filter a draw asks for.
 struct ImageView {

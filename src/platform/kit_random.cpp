@@ -15,3 +15,7 @@ int KitRandom(int n) {
 }
 
 void KitSeedRandom(uint32_t seed) { Generator.seed(seed); }
+
+void kit::SaveRandom(SavedKit* saved) { saved->random = Generator; }
+
+void kit::RestoreRandom(const SavedKit& saved) { Generator = saved.random; }

@@ -39,6 +39,7 @@ struct Sound {
 
 std::vector<Sound> Sounds(1);  // handle 0 is "no sound"
 bool RealAudio = false;         // the mixer is open on a device and is heard
+uint64_t SoundFrames = 0;       // presents seen since the kit started: the silent model's clock
 SoundHandle CurrentMusic = 0;   // the one streamed track the mixer may be playing
 int MixFreq = 44100;
 int MixFrameBytes = 4;
@@ -176,7 +177,7 @@ bool ChannelPlays(const Sound& s, const Playback& p) {
 // to sound again).
 bool Alive(const Sound& s, const Playback& p) {
     if (!RealAudio) {
-        return p.loop || static_cast<double>(KitFrameCount() - p.startFrame) / 60.0 < s.seconds;
+        return p.loop || static_cast<double>(SoundFrames - p.startFrame) / 60.0 < s.seconds;
     }
     if (s.streamed) return false;  // the track is asked about through the mixer
     return ChannelPlays(s, p) || (p.loop && s.tail != nullptr && !p.inTail);
@@ -235,6 +236,7 @@ namespace kit {
 
 void StartSound() {
     StopSound();
+    SoundFrames = 0;
     Mix_Init(MIX_INIT_OGG);
     if (TheCore.mode == KitMode::Window) {
         RealAudio = OpenMixer();
@@ -255,6 +257,7 @@ void StopSound() {
 }
 
 void SoundFrame() {
+    ++SoundFrames;
     if (!RealAudio) return;
     // Looping sounds with a loop start go on from there once the first pass ends.
     for (Sound& s : Sounds) {
@@ -274,6 +277,48 @@ void SoundFrame() {
     }
 }
 
+void SaveSounds(SavedKit* saved) {
+    saved->soundFrames = SoundFrames;
+    saved->currentMusic = CurrentMusic;
+    saved->soundCount = static_cast<int>(Sounds.size());
+    for (int i = 0; i < kSavedSounds && i < saved->soundCount; ++i) {
+        const Sound& s = Sounds[static_cast<size_t>(i)];
+        SavedSound& out = saved->sounds[i];
+        out.used = s.used;
+        out.volume = s.volume;
+        out.loopStartMs = s.loopStartMs;
+        out.playCount = 0;
+        for (const Playback& p : s.plays) {
+            if (out.playCount == kSavedPlays) break;
+            out.plays[out.playCount++] = SavedPlayback{p.startFrame, p.loop, p.inTail};
+        }
+    }
+}
+
+// Sounds loaded after the capture fall silent.
+void RestoreSounds(const SavedKit& saved) {
+    if (RealAudio) return;
+    SoundFrames = saved.soundFrames;
+    CurrentMusic = saved.currentMusic;
+    for (size_t i = 0; i < Sounds.size(); ++i) {
+        Sound& s = Sounds[i];
+        s.plays.clear();
+        const int n = static_cast<int>(i);
+        if (n >= kSavedSounds || n >= saved.soundCount) continue;
+        const SavedSound& in = saved.sounds[n];
+        if (!s.used || !in.used) continue;
+        s.volume = in.volume;
+        s.loopStartMs = in.loopStartMs;
+        for (int k = 0; k < in.playCount; ++k) {
+            Playback p;
+            p.startFrame = in.plays[k].startFrame;
+            p.loop = in.plays[k].loop;
+            p.inTail = in.plays[k].inTail;
+            s.plays.push_back(p);
+        }
+    }
+}
+
 }  // namespace kit
 
 SoundHandle KitLoadSound(const char* path, int buffers) { return Load(path, buffers, false); }
@@ -286,7 +331,7 @@ int KitPlaySound(SoundHandle sound, int playType) {
     bool loop = playType == KitPlayLoop;
     Playback p;
     p.loop = loop;
-    p.startFrame = KitFrameCount();
+    p.startFrame = SoundFrames;
     if (s->streamed) {
         // One track at a time: a new one replaces whatever was playing.
         StopMusic();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "effects/effect_kinds.h"
+#include "game/save_state.h"
 #include "input/pad.h"
 #include "player/anchor_hooked.h"
 #include "player/block_contacts.h"
@@ -14,6 +15,7 @@
 #include "stage/block_map.h"
 
 Anchor TheAnchor;
+static const SavedState Saved(TheAnchor);
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "effects/particles.h"
+#include "game/save_state.h"
 #include "input/pad.h"
 #include "player/anchor.h"
 #include "player/player.h"
@@ -12,6 +13,7 @@
 
 PlayerAction ThePlayerAction;
 Spark Sparks[kSparkCount];
+static const SavedState Saved(ThePlayerAction, Sparks);
 
 void ClearActionAndSparks() {
     std::memset(&ThePlayerAction, 0, sizeof ThePlayerAction);

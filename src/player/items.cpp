@@ -6,12 +6,14 @@
 #include "effects/effect_kinds.h"
 #include "effects/particles.h"
 #include "enemies/enemies.h"
+#include "game/save_state.h"
 #include "player/combat.h"
 #include "player/player.h"
 #include "game/record_pool.h"
 #include "game/scene_state.h"
 
 Item Items[kItemCount];
+static const SavedState Saved(Items);
 
 void SpawnItems(int enemyIndex) {
     if (enemyIndex < 0 || enemyIndex >= kFieldEnemyCount) return;

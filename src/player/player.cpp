@@ -4,6 +4,7 @@
 
 #include "bosses/boss.h"
 #include "effects/particles.h"
+#include "game/save_state.h"
 #include "input/pad.h"
 #include "player/anchor.h"
 #include "player/combat.h"
@@ -13,6 +14,7 @@
 #include "stage/block_map.h"
 
 Player ThePlayer;
+static const SavedState Saved(ThePlayer);
 
 static constexpr double kWalkSpeed = 3.5;
 static constexpr double kFriction = 0.5;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "effects/particles.h"
+#include "game/save_state.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
@@ -13,6 +14,7 @@ HeroineImages TheHeroineImages;
 GraphicHandle ChainDigitImages[10];
 GraphicHandle ChainLabelImage;
 GraphicHandle TimeLabelImage;
+static const SavedState Saved(TheHeroineImages, ChainDigitImages, ChainLabelImage, TimeLabelImage);
 
 namespace {
 

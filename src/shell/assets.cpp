@@ -1,6 +1,7 @@
 #include "effects/effect_kinds.h"
 #include "enemies/enemies.h"
 #include "extras/endings.h"
+#include "game/save_state.h"
 #include "input/config.h"
 #include "shell/option_screen.h"
 #include "player/player_draw.h"
@@ -12,6 +13,7 @@
 #include "story/story_scene.h"
 
 GraphicHandle LogoImage;
+static const SavedState Saved(LogoImage);
 
 // The settings are read before the sounds so that the saved volume applies
 // from the first frame.

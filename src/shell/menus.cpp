@@ -1,6 +1,7 @@
 #include "shell/menus.h"
 
 #include "bosses/boss.h"
+#include "game/save_state.h"
 #include "input/pad.h"
 #include "platform/kit.h"
 #include "player/combat.h"
@@ -13,6 +14,7 @@
 int32_t FieldPauseCursor;
 int32_t BossPauseCursor;
 int32_t ContinueCursor;
+static const SavedState Saved(FieldPauseCursor, BossPauseCursor, ContinueCursor);
 
 static const char kPauseTitle[] = "一時停止";
 static const char* const kPauseEntries[] = {"ゲームに戻る", "タイトルへ戻る", "終了する", ""};

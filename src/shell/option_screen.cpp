@@ -1,5 +1,6 @@
 #include "shell/option_screen.h"
 
+#include "game/save_state.h"
 #include "input/config.h"
 #include "input/pad.h"
 #include "game/image_series.h"
@@ -17,6 +18,7 @@ static GraphicHandle NormalDigits[10];
 static GraphicHandle LargeDigits[6];  // 1..5; 0 unused
 
 static const int kRowY[7] = {110, 180, 250, 400, 480, 560, 640};
+static const SavedState Saved(OptionRowLabels, OptionCursor, OptionBackground, NormalDigits, LargeDigits);
 constexpr int kRowCount = 7;
 
 void LoadOptionImages() {

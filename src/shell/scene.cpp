@@ -4,6 +4,7 @@
 
 #include "bosses/boss.h"
 #include "bosses/stage_pictures.h"
+#include "game/save_state.h"
 #include "game/stage_record.h"
 #include "effects/effect_kinds.h"
 #include "effects/particles.h"
@@ -348,6 +349,7 @@ static void PauseDispatch() {
 // ------------------------------------------------------------------ the loop
 
 static bool ShowFrameRate;
+static const SavedState Saved(QuitNow, ShowFrameRate);
 
 // F3 shows the frame rate for players who want it.
 static void FrameRateReadout() {

@@ -1,5 +1,6 @@
 #include "shell/title.h"
 
+#include "game/save_state.h"
 #include "input/pad.h"
 #include "platform/kit.h"
 #include "game/scene_state.h"
@@ -11,6 +12,7 @@ int32_t TitleCursor;
 
 // Entry pictures in cursor order: start, extras, options, quit.
 static GraphicHandle EntryImages[4];
+static const SavedState Saved(TitleBackground, TitleCursorBar, TitleCursor, EntryImages);
 static const int kRowY[4] = {400, 470, 540, 610};
 
 void LoadTitleImages() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/camera.h"
+#include "game/save_state.h"
 #include "stage/block_kinds.h"
 #include "stage/block_map.h"
 
@@ -12,6 +13,7 @@ int32_t BackgroundWidth;
 int32_t BackgroundHeight;
 GraphicHandle FrontStrip[4];
 GraphicHandle FrontPicture;
+static const SavedState Saved(StageBackgrounds, BackgroundIndex, BackgroundWidth, BackgroundHeight, FrontStrip, FrontPicture);
 
 ViewWindow BlockViewWindow() {
     ViewWindow w;

@@ -1,8 +1,10 @@
 #include "stage/block_kinds.h"
 
+#include "game/save_state.h"
 #include "stage/block_kinds_internal.h"
 
 double BalloonDriftSpeed;
+static const SavedState Saved(BalloonDriftSpeed);
 
 void SendBlockHome(Block& block, int column, int row) {
     block.x = kCellSize * column;

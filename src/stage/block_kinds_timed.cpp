@@ -2,6 +2,7 @@
 // with a countdown over the hookable half.
 #include <cstdio>
 
+#include "game/save_state.h"
 #include "player/anchor.h"
 #include "game/camera.h"
 #include "stage/block_kinds.h"
@@ -18,6 +19,7 @@ struct HookCountdown {
 constexpr int kHookCountdownCount = 1024;
 HookCountdown HookCountdowns[kHookCountdownCount];
 int HookCountdownsPosted;
+static const SavedState Saved(HookCountdowns, HookCountdownsPosted);
 
 void BecomeHookable(Block& b) {
     b.hookable = 1;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/play_state.h"
+#include "game/save_state.h"
 #include "game/scene_state.h"
 #include "stage/block_characters.h"
 #include "stage/block_kinds.h"
@@ -15,6 +16,7 @@ int32_t MapLineFeeds;
 int32_t MapWidth;
 int32_t MapHeight;
 GraphicHandle BlockImageTable[kBlockImageCount];
+static const SavedState Saved(BlockGrid, BlockImageTable, MapColumns, MapHeight, MapLineFeeds, MapWidth);
 
 Block* BlockAt(int column, int row) {
     if (column < 0 || column >= kGridColumns || row < 0) return nullptr;

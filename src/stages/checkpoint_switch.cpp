@@ -3,6 +3,7 @@
 #include "effects/effect_kinds.h"
 #include "effects/particles.h"
 #include "game/geometry.h"
+#include "game/save_state.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
@@ -12,6 +13,7 @@
 CheckpointSwitch TheSwitch;
 
 static GraphicHandle SwitchImages[2][4];
+static const SavedState Saved(TheSwitch, SwitchImages);
 
 void LoadSwitchImages() {
     KitLoadDivImage("dat/img/back/switch.dat", 4, 4, 1, 80, 80, SwitchImages[0]);

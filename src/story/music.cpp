@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/save_state.h"
 #include "game/sound_effects.h"
 #include "input/config.h"
 #include "input/pad.h"
@@ -13,6 +14,7 @@
 int32_t MusicState;
 static SoundHandle CurrentTrack;
 int32_t MusicLoopStart;
+static const SavedState Saved(MusicState, CurrentTrack, MusicLoopStart);
 
 // Stops and releases the current track and loads "dat/bgm/<name>_<number>.ogg"
 // at the BGM volume.

@@ -6,6 +6,7 @@
 
 #include "effects/effect_kinds.h"
 #include "extras/endings.h"
+#include "game/save_state.h"
 #include "input/pad.h"
 #include "game/image_series.h"
 #include "game/scene_state.h"
@@ -17,6 +18,7 @@ GraphicHandle PortraitImages[100];
 static GraphicHandle Panorama;
 static GraphicHandle TextFrame;
 static GraphicHandle NamePlates[2];
+static const SavedState Saved(TheStoryPlayer, PortraitImages, Panorama, TextFrame, NamePlates);
 
 const StoryCast kStoryCast[10] = {
     {"tavin", 6}, {"pelra", 3}, {"dorne", 4}, {"wistel", 3}, {"aubri", 3},

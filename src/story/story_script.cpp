@@ -5,10 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "game/save_state.h"
 #include "platform/kit.h"
 
 SceneRecord SceneTable[kSceneTableSize];
 int32_t SceneRecordCount;
+static const SavedState Saved(SceneTable, SceneRecordCount);
 
 namespace {
 

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bosses/stage_pictures.h"
+#include "game/save_state.h"
 #include "game/stage_record.h"
 #include "player/anchor.h"
 #include "player/block_contacts.h"
@@ -150,3 +152,24 @@ void BM_LoadFullMap(benchmark::State& state) {
 BENCHMARK(BM_LoadFullMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The save state a route finder takes and gives back many thousands of times,
+// on the full-size map.
+void BM_CaptureState(benchmark::State& state) {
+    SetUpStage(MapTree(TypicalMap()), false);
+    std::vector<unsigned char> buffer(SaveStateBytes());
+    for (auto _ : state) CaptureState(buffer.data());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * buffer.size()));
+    KitShutdown();
+}
+BENCHMARK(BM_CaptureState)->Unit(benchmark::kMicrosecond);
+
+void BM_RestoreState(benchmark::State& state) {
+    SetUpStage(MapTree(TypicalMap()), false);
+    std::vector<unsigned char> buffer(SaveStateBytes());
+    CaptureState(buffer.data());
+    for (auto _ : state) RestoreState(buffer.data());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * buffer.size()));
+    KitShutdown();
+}
+BENCHMARK(BM_RestoreState)->Unit(benchmark::kMicrosecond);
