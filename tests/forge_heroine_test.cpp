@@ -27,15 +27,6 @@ class ForgedHeroine : public ::testing::Test {
   TempRunTree tree_;
 };
 
-bool Solid(const Picture& p, int x, int y) { return p.Alpha(x, y) >= 128; }
-
-int SolidPixels(const Picture& p, int left, int top, int w, int h) {
-  int count = 0;
-  for (int y = top; y < top + h; ++y)
-    for (int x = left; x < left + w; ++x) count += Solid(p, x, y);
-  return count;
-}
-
 // The game draws each sheet centred on her centre plus this offset (facing
 // left); her body box is 40 x 70 around the centre, her floor 40 below it.
 struct SheetOffset {
@@ -57,9 +48,9 @@ TEST_F(ForgedHeroine, EveryFrameShowsHerAndDiffersFromTheFrameBefore) {
     for (int frame = 0; frame < asset.Frames(); ++frame) {
       const int left = frame * asset.frameW;
       // At least a fifth of a standing 80 x 80 heroine's area is covered.
-      EXPECT_GT(SolidPixels(p, left, 0, asset.frameW, asset.frameH), 800) << "frame " << frame;
+      EXPECT_GT(p.SolidPixels(left, 0, asset.frameW, asset.frameH), 800) << "frame " << frame;
       // Corners stay clear so nothing is cut off at the frame's edge.
-      EXPECT_FALSE(Solid(p, left, 0) || Solid(p, left + asset.frameW - 1, 0)) << "frame " << frame;
+      EXPECT_FALSE(p.Solid(left, 0) || p.Solid(left + asset.frameW - 1, 0)) << "frame " << frame;
       std::vector<std::uint32_t> pixels;
       for (int y = 0; y < asset.frameH; ++y)
         for (int x = left; x < left + asset.frameW; ++x) pixels.push_back(p.At(x, y));
@@ -73,7 +64,7 @@ TEST_F(ForgedHeroine, EveryFrameShowsHerAndDiffersFromTheFrameBefore) {
   const Picture normal = Load("dat/img/inter_face/ch_name/ms00.png");
   EXPECT_NE(normal.pixels, Load("dat/img/inter_face/ch_name/ms01.png").pixels);
   EXPECT_NE(normal.pixels, Load("dat/img/inter_face/ch_name/ms02.png").pixels);
-  EXPECT_GT(SolidPixels(Load("dat/img/inter_face/ch_name/mn.png"), 0, 0, 180, 32), 180 * 32 * 3 / 4);
+  EXPECT_GT(Load("dat/img/inter_face/ch_name/mn.png").SolidPixels(0, 0, 180, 32), 180 * 32 * 3 / 4);
 }
 
 TEST_F(ForgedHeroine, HerSolesMeetTheFloorLineOnEverySheetShownOnTheGround) {
@@ -93,7 +84,7 @@ TEST_F(ForgedHeroine, HerSolesMeetTheFloorLineOnEverySheetShownOnTheGround) {
       // Lowest solid row under her body box.
       int lowest = -1;
       for (int y = 0; y < asset->frameH; ++y)
-        if (SolidPixels(p, frame * asset->frameW + centreX - 20, y, 40, 1) > 0) lowest = y;
+        if (p.SolidPixels(frame * asset->frameW + centreX - 20, y, 40, 1) > 0) lowest = y;
       EXPECT_EQ(lowest, floorRow) << "frame " << frame;
     }
   }
@@ -114,7 +105,7 @@ TEST_F(ForgedHeroine, TheAnchorLeavesFromTheLaunchPointAndBothChainPicturesPoint
     SCOPED_TRACE(path);
     const Picture p = Load(path);
     const int x = 140 + 70 + 20 + launch.launchX, y = 55 - launch.sheetDy + launch.launchY;
-    ASSERT_TRUE(Solid(p, x, y));
+    ASSERT_TRUE(p.Solid(x, y));
     // Silver: bright and nearly grey.
     const std::uint32_t pixel = p.At(x, y);
     const int r = (pixel >> 16) & 0xff, g = (pixel >> 8) & 0xff, b = pixel & 0xff;
@@ -125,10 +116,10 @@ TEST_F(ForgedHeroine, TheAnchorLeavesFromTheLaunchPointAndBothChainPicturesPoint
   // The anchor's crown and flukes lie ahead of its head point, to the right;
   // only the ring and the stock lie behind.
   const Picture head = Load("dat/img/char/anchor_head.dat");
-  EXPECT_GT(SolidPixels(head, 20, 0, 20, 40), SolidPixels(head, 0, 0, 20, 40) * 3 / 2);
+  EXPECT_GT(head.SolidPixels(20, 0, 20, 40), head.SolidPixels(0, 0, 20, 40) * 3 / 2);
   // A link reaches both side edges on its middle row, so links 16 px apart
   // join into one chain, and stays clear above and below.
   const Picture link = Load("dat/img/char/chane.dat");
-  EXPECT_TRUE(Solid(link, 0, 8) && Solid(link, 15, 8));
-  EXPECT_FALSE(Solid(link, 8, 0) || Solid(link, 8, 15));
+  EXPECT_TRUE(link.Solid(0, 8) && link.Solid(15, 8));
+  EXPECT_FALSE(link.Solid(8, 0) || link.Solid(8, 15));
 }

@@ -13,6 +13,13 @@ int ForgedPicture::Light(int x, int y) const {
   return static_cast<int>(std::max({(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff}));
 }
 
+int ForgedPicture::SolidPixels(int left, int top, int w, int h) const {
+  int count = 0;
+  for (int y = top; y < top + h; ++y)
+    for (int x = left; x < left + w; ++x) count += Solid(x, y);
+  return count;
+}
+
 bool ForgePictures(const TempRunTree& tree, const std::vector<std::string>& prefixes) {
   std::string command = "ASAN_OPTIONS=detect_leaks=0 '" VERMINA2_FORGE_IMAGES "' '" + tree.path() + "/dat'";
   for (const std::string& prefix : prefixes) command += " '" + prefix + "'";

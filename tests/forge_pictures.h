@@ -16,6 +16,9 @@ struct ForgedPicture {
   int Alpha(int x, int y) const { return At(x, y) >> 24; }
   // What the pixel adds under additive blending: its brightest channel.
   int Light(int x, int y) const;
+  // At least half covered.
+  bool Solid(int x, int y) const { return Alpha(x, y) >= 128; }
+  int SolidPixels(int left, int top, int w, int h) const;
 };
 
 // Forges the pictures whose game paths start with one of PREFIXES into the

@@ -225,7 +225,7 @@ const ImageRow kImageRows[] = {
     {"dat/img/stage1/cb02.dat", kOne, kOne, G::Boss, L::Sprite, 4, 1, 80, 80, "stages 0-1 boss E"},
     {"dat/img/stage2/y00.png", kOne, kOne, G::Boss, L::Sprite, 4, 1, 80, 80, "stage 1 boss A"},
     {"dat/img/stage2/y02.png", kOne, kOne, G::Boss, L::Sprite, 4, 1, 80, 80, "stage 1 boss C"},
-    {"dat/img/stage2/y0%d.png", 3, 4, G::Boss, L::Sprite, 8, 1, 80, 80, "stage 1 boss F, G (sinking, rising)"},
+    {"dat/img/stage2/y0%d.png", 3, 4, G::Boss, L::Sprite, 8, 1, 80, 80, "stage 1 boss F, G (rising, sinking)"},
     {"dat/img/stage3/s0%d.png", 0, 0, G::Boss, L::Sprite, 4, 1, 80, 80, "stage 2 boss A"},
     {"dat/img/stage3/s0%d.png", 2, 4, G::Boss, L::Sprite, 4, 1, 80, 80, "stage 2 boss B-D"},
     {"dat/img/stage4/t0%d.png", 0, 0, G::Boss, L::Sprite, 4, 1, 80, 80, "stage 3 boss A"},

@@ -9,17 +9,6 @@ namespace forge {
 
 namespace {
 
-void Line(cairo_t* cr, const std::vector<Vec2>& points, double width, const Rgba& colour) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, points[0].x, points[0].y);
-  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
-  SetColour(cr, colour);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
 void Fill(cairo_t* cr, const Rgba& colour) {
   SetColour(cr, colour);
   cairo_fill(cr);
@@ -55,7 +44,7 @@ void OpenEye(cairo_t* cr, Vec2 c, double rx, double ry, double squint, bool deta
   cairo_restore(cr);
   if (detailed) {
     // Upper lash line, a little past the eye towards the ear.
-    Line(cr, {c + Vec2{-rx * 1.1, -ry * 0.75}, c + Vec2{0, -ry * 1.12}, c + Vec2{rx * 1.35, -ry * 0.7}},
+    Stroke(cr, {c + Vec2{-rx * 1.1, -ry * 0.75}, c + Vec2{0, -ry * 1.12}, c + Vec2{rx * 1.35, -ry * 0.7}},
          ry * 0.28, p.eye);
   }
 }
@@ -75,15 +64,15 @@ void DrawEyes(cairo_t* cr, const HeroinePose& pose, const PuppetStyle& style) {
       OpenEye(cr, farEye, 1.05, 2.0, 0.3, style.detailed);
       break;
     case Face::Hurt:
-      Line(cr, {nearEye + Vec2{1.2, -1.3}, nearEye + Vec2{-1.0, 0}, nearEye + Vec2{1.2, 1.3}}, w, p.eye);
-      Line(cr, {farEye + Vec2{-1.0, -1.2}, farEye + Vec2{0.9, 0}, farEye + Vec2{-1.0, 1.2}}, w, p.eye);
+      Stroke(cr, {nearEye + Vec2{1.2, -1.3}, nearEye + Vec2{-1.0, 0}, nearEye + Vec2{1.2, 1.3}}, w, p.eye);
+      Stroke(cr, {farEye + Vec2{-1.0, -1.2}, farEye + Vec2{0.9, 0}, farEye + Vec2{-1.0, 1.2}}, w, p.eye);
       break;
     case Face::Happy:
-      Line(cr, {nearEye + Vec2{-1.4, 0.9}, nearEye + Vec2{0, -0.6}, nearEye + Vec2{1.4, 0.9}}, w, p.eye);
-      Line(cr, {farEye + Vec2{-1.1, 0.9}, farEye + Vec2{0, -0.5}, farEye + Vec2{1.1, 0.9}}, w, p.eye);
+      Stroke(cr, {nearEye + Vec2{-1.4, 0.9}, nearEye + Vec2{0, -0.6}, nearEye + Vec2{1.4, 0.9}}, w, p.eye);
+      Stroke(cr, {farEye + Vec2{-1.1, 0.9}, farEye + Vec2{0, -0.5}, farEye + Vec2{1.1, 0.9}}, w, p.eye);
       break;
     case Face::Wince:
-      Line(cr, {nearEye + Vec2{-1.4, 0.4}, nearEye + Vec2{0, 1.0}, nearEye + Vec2{1.4, 0.2}}, w, p.eye);
+      Stroke(cr, {nearEye + Vec2{-1.4, 0.4}, nearEye + Vec2{0, 1.0}, nearEye + Vec2{1.4, 0.2}}, w, p.eye);
       OpenEye(cr, farEye, 0.95, 1.6, 0.35, style.detailed);
       break;
   }
@@ -93,8 +82,8 @@ void DrawEyes(cairo_t* cr, const HeroinePose& pose, const PuppetStyle& style) {
                        pose.face == Face::Wince || pose.face == Face::Hurt;
     const double dip = frown ? 0.9 : 0;
     const Rgba brow = p.hair.shade.Darker(0.3);
-    Line(cr, {nearEye + Vec2{1.7, -3.3 - dip * 0.2}, nearEye + Vec2{-1.4, -3.4 + dip}}, 0.6, brow);
-    Line(cr, {farEye + Vec2{1.1, -3.2 + dip}, farEye + Vec2{-1.0, -3.0 - dip * 0.1}}, 0.5, brow);
+    Stroke(cr, {nearEye + Vec2{1.7, -3.3 - dip * 0.2}, nearEye + Vec2{-1.4, -3.4 + dip}}, 0.6, brow);
+    Stroke(cr, {farEye + Vec2{1.1, -3.2 + dip}, farEye + Vec2{-1.0, -3.0 - dip * 0.1}}, 0.5, brow);
   }
 }
 
@@ -104,13 +93,13 @@ void DrawMouth(cairo_t* cr, const HeroinePose& pose, const PuppetStyle& style) {
   const double w = style.detailed ? 0.45 : 0.8;
   switch (pose.face) {
     case Face::Calm:
-      Line(cr, {m + Vec2{-0.9, -0.1}, m + Vec2{0.2, 0.3}, m + Vec2{1.0, -0.1}}, w, p.mouth);
+      Stroke(cr, {m + Vec2{-0.9, -0.1}, m + Vec2{0.2, 0.3}, m + Vec2{1.0, -0.1}}, w, p.mouth);
       break;
     case Face::Determined:
-      Line(cr, {m + Vec2{-0.9, 0.2}, m + Vec2{1.0, 0.0}}, w, p.mouth);
+      Stroke(cr, {m + Vec2{-0.9, 0.2}, m + Vec2{1.0, 0.0}}, w, p.mouth);
       break;
     case Face::Wince:
-      Line(cr, {m + Vec2{-1.0, 0.1}, m + Vec2{-0.3, -0.2}, m + Vec2{0.4, 0.2}, m + Vec2{1.1, -0.1}}, w,
+      Stroke(cr, {m + Vec2{-1.0, 0.1}, m + Vec2{-0.3, -0.2}, m + Vec2{0.4, 0.2}, m + Vec2{1.1, -0.1}}, w,
            p.mouth);
       break;
     case Face::Shout:
@@ -203,7 +192,7 @@ void DrawHead(cairo_t* cr, Vec2 centre, double angle, const HeroinePose& pose,
   DrawMouth(cr, pose, style);
   if (style.detailed) {
     // The nose: one small tick on the near side of the profile.
-    Line(cr, {{-9.2, 2.9}, {-8.7, 3.9}}, 0.4, p.skin.shade.Darker(0.2));
+    Stroke(cr, {{-9.2, 2.9}, {-8.7, 3.9}}, 0.4, p.skin.shade.Darker(0.2));
   }
   HairFront(cr, pose.hairSway, cel, style.detailed);
   cairo_restore(cr);

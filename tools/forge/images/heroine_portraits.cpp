@@ -90,15 +90,7 @@ void PaintHeroinePortrait(Canvas& canvas, const ImageAsset& asset) {
     Sparkle(cr, {w * 0.86, h * 0.12}, w * 0.045, gold);
   }
   // Soften the cut at the bottom edge so the bust sits in its frame.
-  cairo_save(cr);
-  cairo_pattern_t* fade = cairo_pattern_create_linear(0, h * 0.88, 0, h);
-  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
-  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-  cairo_set_source(cr, fade);
-  cairo_paint(cr);
-  cairo_pattern_destroy(fade);
-  cairo_restore(cr);
+  FadeOutToBottom(canvas, 0.88);
 }
 
 void PaintHeroineNamePlate(Canvas& canvas, const ImageAsset& asset) {

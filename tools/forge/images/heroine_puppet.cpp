@@ -38,25 +38,6 @@ const HeroinePalette kPalette = [] {
   return p;
 }();
 
-// The middle joint of a two-bone limb from ROOT to END; END is pulled in
-// when it lies out of reach.
-Vec2 SolveJoint(Vec2 root, Vec2* end, double upper, double lower, double bend) {
-  Vec2 d = *end - root;
-  double length = d.Length();
-  const double reach = upper + lower - 0.01;
-  if (length > reach) {
-    *end = root + d.Unit() * reach;
-    d = *end - root;
-    length = reach;
-  }
-  length = std::max(length, std::fabs(upper - lower) + 0.01);
-  const double along = (upper * upper - lower * lower + length * length) / (2 * length);
-  const double across = std::sqrt(std::max(0.0, upper * upper - along * along));
-  const Vec2 u = d.Unit();
-  // -Left() of a downward limb points to the front (-x), where knees bend.
-  return root + u * along + u.Left() * (across * (bend >= 0 ? -1 : 1));
-}
-
 // Body frame: torso-local points turned by the lean about the pelvis.
 struct Frame {
   Vec2 pelvis;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "images/boss_art.h"
 #include "images/effects_art.h"
 #include "images/enemies_art.h"
 #include "images/hud_art.h"
@@ -39,6 +40,31 @@ const std::vector<PainterBinding>& PainterBindings() {
       {Group::Boss, "dat/img/stage3/sb00", PaintBossShot},
       {Group::Boss, "dat/img/stage4/tb01", PaintBossShot},
       {Group::Boss, "dat/img/eff/lunnet_shot", PaintBossShot},
+      {Group::Boss, "dat/img/stage1/k0", PaintBossStrip},
+      {Group::Boss, "dat/img/stage2/y0", PaintBossStrip},
+      {Group::Boss, "dat/img/stage3/s0", PaintBossStrip},
+      {Group::Boss, "dat/img/stage4/t0", PaintBossStrip},
+      {Group::Boss, "dat/img/stage5/f0", PaintBossStrip},
+      {Group::Boss, "dat/img/stage6/m0", PaintBossStrip},
+      {Group::Boss, "dat/img/stage7/n0", PaintBossStrip},
+      {Group::Boss, "dat/img/stage7/ufo01", PaintBossStrip},
+      {Group::Boss, "dat/img/stage8/m0", PaintBossStrip},
+      {Group::Boss, "dat/img/stage1/bm00", PaintBossSplash},
+      {Group::Boss, "dat/img/stage2/bm01", PaintBossSplash},
+      {Group::Boss, "dat/img/stage3/bm02", PaintBossSplash},
+      {Group::Boss, "dat/img/stage4/bm03", PaintBossSplash},
+      {Group::Boss, "dat/img/stage5/bm04", PaintBossSplash},
+      {Group::Boss, "dat/img/stage6/bm05", PaintBossSplash},
+      {Group::Boss, "dat/img/stage7/bm06", PaintBossSplash},
+      {Group::Boss, "dat/img/stage8/bm07", PaintBossSplash},
+      {Group::Story, "dat/img/adv/pelra", PaintBossPortrait},
+      {Group::Story, "dat/img/adv/dorne", PaintBossPortrait},
+      {Group::Story, "dat/img/adv/wistel", PaintBossPortrait},
+      {Group::Story, "dat/img/adv/aubri", PaintBossPortrait},
+      {Group::Story, "dat/img/adv/cendal", PaintBossPortrait},
+      {Group::Story, "dat/img/adv/rossa", PaintBossPortrait},
+      {Group::Story, "dat/img/adv/glim", PaintBossPortrait},
+      {Group::Story, "dat/img/adv/quensa", PaintBossPortrait},
   };
   return bindings;
 }

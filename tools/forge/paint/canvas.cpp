@@ -88,6 +88,20 @@ void FillRadialGlow(cairo_t* cr, double cx, double cy, double radius, const Rgba
   cairo_pattern_destroy(pattern);
 }
 
+void FadeOutToBottom(Canvas& canvas, double from) {
+  cairo_t* cr = canvas.cr();
+  const double h = canvas.height();
+  cairo_save(cr);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, h * from, 0, h);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+  cairo_set_source(cr, fade);
+  cairo_paint(cr);
+  cairo_pattern_destroy(fade);
+  cairo_restore(cr);
+}
+
 void Checkerboard(cairo_t* cr, double x, double y, double w, double h, double cell, const Rgba& a,
                   const Rgba& b) {
   cairo_save(cr);

@@ -60,6 +60,9 @@ void FillVerticalGradient(cairo_t* cr, double x, double y, double w, double h, c
 // A soft round glow: CENTRE at the middle fading to EDGE at RADIUS.
 void FillRadialGlow(cairo_t* cr, double cx, double cy, double radius, const Rgba& centre,
                     const Rgba& edge);
+// Fades what is drawn out to nothing between the shares FROM and 1 of the
+// canvas height, so a bust cut by the bottom edge sits softly in its frame.
+void FadeOutToBottom(Canvas& canvas, double from);
 void Checkerboard(cairo_t* cr, double x, double y, double w, double h, double cell, const Rgba& a,
                   const Rgba& b);
 

@@ -23,6 +23,23 @@ Vec2 Lerp(Vec2 a, Vec2 b, double t) { return a + (b - a) * t; }
 
 Vec2 Polar(double angle, double length) { return {std::cos(angle) * length, std::sin(angle) * length}; }
 
+Vec2 SolveJoint(Vec2 root, Vec2* end, double upper, double lower, double bend) {
+  Vec2 d = *end - root;
+  double length = d.Length();
+  const double reach = upper + lower - 0.01;
+  if (length > reach) {
+    *end = root + d.Unit() * reach;
+    d = *end - root;
+    length = reach;
+  }
+  length = std::max(length, std::fabs(upper - lower) + 0.01);
+  const double along = (upper * upper - lower * lower + length * length) / (2 * length);
+  const double across = std::sqrt(std::max(0.0, upper * upper - along * along));
+  const Vec2 u = d.Unit();
+  // -Left() of a downward limb points to the front (-x), where knees bend.
+  return root + u * along + u.Left() * (across * (bend >= 0 ? -1 : 1));
+}
+
 CelColours CelColours::Behind(double t) const {
   return {base.Mix(shade, t), shade.Darker(t * 0.35), light.Mix(base, 0.5).Mix(shade, t)};
 }
@@ -114,6 +131,18 @@ void DrawCelGroup(cairo_t* cr, const std::vector<const Shape*>& shapes,
                   const std::vector<const CelColours*>& colours, const CelStyle& style) {
   for (const Shape* shape : shapes) Outline(cr, *shape, style);
   for (std::size_t i = 0; i < shapes.size(); ++i) CelFill(cr, *shapes[i], *colours[i], style);
+}
+
+void Stroke(cairo_t* cr, const std::vector<Vec2>& points, double width, const Rgba& colour) {
+  if (points.empty()) return;
+  cairo_new_path(cr);
+  cairo_move_to(cr, points[0].x, points[0].y);
+  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+  SetColour(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
 }
 
 // ------------------------------------------------------------------ paths

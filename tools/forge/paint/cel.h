@@ -30,6 +30,12 @@ struct Vec2 {
 Vec2 Lerp(Vec2 a, Vec2 b, double t);
 Vec2 Polar(double angle, double length);
 
+// The middle joint (elbow, knee) of a two-bone limb from ROOT to END with
+// bones UPPER and LOWER long; END is pulled in when it lies out of reach.
+// BEND >= 0 bends the joint towards -x for a limb pointing down (the front of
+// a figure facing left), BEND < 0 the other way.
+Vec2 SolveJoint(Vec2 root, Vec2* end, double upper, double lower, double bend);
+
 // A flat colour with its shade and its highlight.
 struct CelColours {
   Rgba base, shade, light;
@@ -77,6 +83,9 @@ void DrawCel(cairo_t* cr, const Shape& shape, const CelColours& colours, const C
 // first, then every fill, so no ink line runs between them.
 void DrawCelGroup(cairo_t* cr, const std::vector<const Shape*>& shapes,
                   const std::vector<const CelColours*>& colours, const CelStyle& style);
+
+// A round-capped line through POINTS without ink: seams, strands, eyelids.
+void Stroke(cairo_t* cr, const std::vector<Vec2>& points, double width, const Rgba& colour);
 
 // ------------------------------------------------------------------ paths
 

@@ -1,13 +1,17 @@
 // vermina2-forge-sheet DAT_DIR OUT_DIR: one contact sheet per picture group,
 // showing every picture as written under DAT_DIR on a checkerboard with its
-// name and size, so a reviewer sees the whole art set at a glance.
+// name and size, so a reviewer sees the whole art set at a glance; and one
+// per guardian of the spire, gathering its strips, portraits and pre-boss
+// picture from three groups so they can be checked against each other.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "images/boss_cast.h"
 #include "images/painters.h"
 #include "paint/image_codec.h"
 
@@ -44,10 +48,17 @@ double ThumbScale(int w, int h) {
   return scale;
 }
 
-bool WriteSheet(Group group, const std::string& datDir, const std::string& outDir, int* missing) {
+// The pictures WANTED picks, under TITLE in COLOUR, written to OUT_DIR/NAME.png.
+struct SheetPlan {
+  std::string name, title;
+  Rgba colour;
+  std::function<bool(const ImageAsset&)> wanted;
+};
+
+bool WriteSheet(const SheetPlan& plan, const std::string& datDir, const std::string& outDir, int* missing) {
   std::vector<Tile> tiles;
   for (const ImageAsset& asset : ImageAssets()) {
-    if (asset.group != group) continue;
+    if (!plan.wanted(asset)) continue;
     Tile tile{&asset, LoadPicture(OutputPath(datDir, asset.path)), 1, 0, 0, 0, 0};
     if (!tile.picture) ++*missing;
     tile.scale = ThumbScale(asset.Width(), asset.Height());
@@ -77,12 +88,12 @@ bool WriteSheet(Group group, const std::string& datDir, const std::string& outDi
   cairo_t* cr = canvas.cr();
   SetColour(cr, Hex(0x202228));
   cairo_paint(cr);
-  const Rgba colour = GroupColour(group);
+  const Rgba colour = plan.colour;
   TextStyle title;
   title.pixelSize = 32;
   title.fill = colour;
-  DrawText(cr, title, std::string(GroupName(group)) + " — " + std::to_string(tiles.size()) + " pictures",
-           kMargin, kMargin, Align::Left);
+  DrawText(cr, title, plan.title + " — " + std::to_string(tiles.size()) + " pictures", kMargin, kMargin,
+           Align::Left);
 
   TextStyle label;
   label.pixelSize = 13;
@@ -124,8 +135,21 @@ bool WriteSheet(Group group, const std::string& datDir, const std::string& outDi
     if (tile.picture) cairo_surface_destroy(tile.picture);
   }
 
-  const std::string path = (std::filesystem::path(outDir) / (std::string(GroupName(group)) + ".png")).string();
+  const std::string path = (std::filesystem::path(outDir) / (plan.name + ".png")).string();
   return WriteFileAtomic(path, EncodePng(canvas));
+}
+
+std::vector<SheetPlan> SheetPlans() {
+  std::vector<SheetPlan> plans;
+  for (int g = 0; g < static_cast<int>(Group::Count); ++g) {
+    const Group group = static_cast<Group>(g);
+    plans.push_back({GroupName(group), GroupName(group), GroupColour(group),
+                     [group](const ImageAsset& asset) { return asset.group == group; }});
+  }
+  for (const BossCharacter* who : BossCast())
+    plans.push_back({std::string("boss_") + who->name, std::string("boss ") + who->name + " " + who->japanese,
+                     who->splashLook.accent, [who](const ImageAsset& asset) { return DrawsPicture(*who, asset); }});
+  return plans;
 }
 
 }  // namespace
@@ -138,8 +162,8 @@ int main(int argc, char** argv) {
   const Stopwatch clock;
   int sheets = 0, missing = 0;
   bool ok = true;
-  for (int g = 0; g < static_cast<int>(Group::Count); ++g) {
-    ok = WriteSheet(static_cast<Group>(g), argv[1], argv[2], &missing) && ok;
+  for (const SheetPlan& plan : SheetPlans()) {
+    ok = WriteSheet(plan, argv[1], argv[2], &missing) && ok;
     ++sheets;
   }
   std::printf("forge-sheet: %d contact sheets written to %s in %.2f s (%d pictures missing)\n", sheets,
