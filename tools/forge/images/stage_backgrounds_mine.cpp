@@ -12,18 +12,22 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The cavern's far wall: rock in broad lumps, darker in the cracks.
+// The cavern's far wall: layered rock in soft bands, split by faint cracks
+// into great masses, lighter where the rock bulges towards the lamps.
 void CavernWall(Canvas& canvas) {
   const double w = canvas.width(), h = canvas.height();
-  const StoneCells lumps(501, w, h, 12, 5, 0.9);
-  const TileNoise shade(502, 5, 2);
-  const CellLook look{Hex(0x3b3d4c), 0.1, Hex(0x24252f), Hex(0x24252f), 1.5, 0, 14,
-                      Vec2{-0.6, -0.8}, 0.2, 0.16};
+  const StoneCells masses(501, w, h, 6, 3, 0.9);
+  const TileNoise strata(502, 3, 9);
+  const TileNoise bulge(503, 5, 2);
   ShadePixels(canvas, 0, 0, canvas.width(), canvas.height(), [&](int px, int py, Rgba& c) {
-    Rgba colour = ShadeCell(lumps.At(px + 0.5, py + 0.5), look);
-    const double n = shade.Fractal((px + 0.5) / w, (py + 0.5) / h, 5);
-    colour = colour.Mix(Hex(0x4a5060), SmoothStep(0.45, 0.8, n) * 0.6);
-    colour = colour.Mix(Hex(0x1e1f28), SmoothStep(0.45, 0.2, n) * 0.6);
+    const double u = (px + 0.5) / w, v = (py + 0.5) / h;
+    const double layer = strata.Fractal(u + 0.04 * std::sin(v * 2 * kPi * 3), v, 4);
+    Rgba colour = Hex(0x2c2e3a).Mix(Hex(0x474b5c), SmoothStep(0.25, 0.75, layer));
+    colour = colour.Mix(Hex(0x5a6070), SmoothStep(0.55, 0.85, bulge.Fractal(u, v, 3)) * 0.5);
+    const CellSample mass = masses.At(px + 0.5, py + 0.5);
+    const double facing = mass.inward.x * -0.6 + mass.inward.y * -0.8;
+    colour = colour.Mix(Hex(0x1c1d26), SmoothStep(3, 0.5, mass.edge) * 0.3);
+    colour = colour.Mix(Hex(0x6a7084), SmoothStep(12, 4, mass.edge) * SmoothStep(-0.2, -0.6, facing) * 0.25);
     colour.a = 1;
     c = colour;
   });
@@ -40,10 +44,10 @@ void CrystalVein(cairo_t* cr, Vec2 from, Vec2 to, std::uint32_t seed) {
     cairo_line_to(cr, p.x, p.y);
     points.push_back(p);
   }
-  AddGlowStroke(cr, 14, Hex(0x40e0d0), 0.55);
+  AddGlowStroke(cr, 18, Hex(0x40e0d0), 0.9);
   for (const Vec2& p : points) {
     if (dice.Unit() < 0.4) continue;
-    AddGlow(cr, p.x, p.y, 26, Hex(0x40d8d0), 0.35);
+    FillRadialGlow(cr, p.x, p.y, 40, Hex(0x40d8d0, 0.28), Hex(0x40d8d0, 0));
     for (int k = 0; k < 3; ++k) {
       const double a = -kPi / 2 + dice.Range(-1.0, 1.0), len = dice.Range(8, 18), wd = len * 0.3;
       const Vec2 tip = p + Polar(a, len), side = Polar(a + kPi / 2, wd);
@@ -96,7 +100,7 @@ void Lamp(cairo_t* cr, double x, double y) {
   cairo_set_line_width(cr, 1.5);
   SetColour(cr, Hex(0x14141a));
   cairo_stroke(cr);
-  AddGlow(cr, x, y, 60, Hex(0xb0e8ff), 0.35, 0.05);
+  FillRadialGlow(cr, x, y, 90, Hex(0xb0e0ff, 0.3), Hex(0xb0e0ff, 0));
   RoundedRectPath(cr, x - 5, y - 8, 10, 14, 3);
   DrawCel(cr, Shape::Capture(cr), Tone(Hex(0xe8f4ff), 0.2, 0.3), {Hex(0x14141a), 1.2, Vec2{-0.6, -0.8}, 1.5, 1});
   AddGlow(cr, x, y - 1, 12, Hex(0xe0f8ff), 0.9, 0.3);

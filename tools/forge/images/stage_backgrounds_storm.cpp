@@ -32,8 +32,8 @@ void Aurora(cairo_t* cr, double x, double y, double length, double height, const
     cairo_pattern_t* p = cairo_pattern_create_linear(0, hem - tall, 0, hem);
     const Rgba top = colour.Mix(Hex(0x8060ff), 0.5);
     cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, 0);
-    cairo_pattern_add_color_stop_rgba(p, 0.75, colour.r, colour.g, colour.b, 0.35 * strength);
-    cairo_pattern_add_color_stop_rgba(p, 0.97, 0.85, 1, 0.95, 0.6 * strength);
+    cairo_pattern_add_color_stop_rgba(p, 0.7, colour.r, colour.g, colour.b, 0.5 * strength);
+    cairo_pattern_add_color_stop_rgba(p, 0.97, 0.85, 1, 0.95, 0.9 * strength);
     cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
     cairo_set_source(cr, p);
     cairo_rectangle(cr, px, hem - tall, length * 0.003 + 0.6, tall);
@@ -91,6 +91,15 @@ void PaintStormTile(Canvas& tile) {
     PaintPillar(cr, h, 470, 70, 8, near, 820);
     PaintPillar(cr, h, 1060, 46, 6, near, 821);
   });
+  // Slit windows in the near walls, a cold light in each.
+  const Vec2 slits[] = {{450, 120}, {490, 380}, {1050, 250}, {1070, 520}};
+  for (const Vec2& s : slits)
+    DrawWrapped(cr, w, h, true, true, [&] {
+      FillRadialGlow(cr, s.x, s.y, 34, Hex(0x90c8ff, 0.35), Hex(0x90c8ff, 0));
+      RoundedRectPath(cr, s.x - 4, s.y - 16, 8, 32, 4);
+      SetColour(cr, Hex(0xc8e8ff));
+      cairo_fill(cr);
+    });
   PaintRain(cr, w, h, 260, 60, 0.35, Hex(0xc0d0f0, 0.3), 822);
   PaintLightShafts(cr, w, h, 3, 1.1, Hex(0xb0c8ff, 0.06), 823);
 }

@@ -69,13 +69,13 @@ void RockFlecks(cairo_t* cr, const TerrainTheme& theme, double top) {
     });
   } else {
     Dice dice(theme.seed + 3);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 2; ++k) {
       // The same crystals in the ground's rock as in the plain rock's.
       const double x = dice.Range(8, 72), y = dice.Range(8, 72), a = dice.Range(-0.6, 0.6);
       DrawWrapped(cr, kCell, kCell, true, true, [&] {
         for (int i = 0; i < 2; ++i) {
           const Vec2 c{x + i * 4.5, y + i * 2.5};
-          const double s = i ? 2.6 : 3.6;
+          const double s = i ? 2.0 : 2.9;
           PolygonPath(cr, {c + Polar(a - kPi / 2, s * 1.6), c + Polar(a, s * 0.7),
                            c + Polar(a + kPi / 2, s * 1.2), c + Polar(a + kPi, s * 0.7)});
           DrawCel(cr, Shape::Capture(cr), Tone(theme.fleck, 0.35, 0.5), cel);
@@ -208,15 +208,24 @@ void PaintLedge(Canvas& canvas, const TerrainTheme& theme) {
   const CelColours& c = theme.ledgeColours;
   switch (theme.ledge) {
     case LedgeKind::Slab: {
-      // Stone slabs on iron brackets, with moss or rain stains under them.
+      // Stone slabs: moss hanging under them on the cliffs, iron knee
+      // brackets holding them to the walls elsewhere.
       DrawWrapped(cr, kCell, 0, true, false, [&] {
-        for (double x : {20.0, 60.0}) {
-          cairo_move_to(cr, x - 7, 26);
-          cairo_line_to(cr, x + 7, 26);
-          cairo_line_to(cr, x + 2, 39);
-          cairo_line_to(cr, x - 2, 39);
-          cairo_close_path(cr);
-          DrawCel(cr, Shape::Capture(cr), theme.accent, BlockCel(1.3));
+        for (double x : {16.0, 56.0}) {
+          if (theme.top == GroundTop::Grass) {
+            cairo_move_to(cr, x - 9, 27);
+            cairo_curve_to(cr, x - 7, 34, x - 3, 37, x, 37);
+            cairo_curve_to(cr, x + 3, 33, x + 4, 38, x + 7, 35);
+            cairo_curve_to(cr, x + 9, 32, x + 11, 30, x + 12, 27);
+            cairo_close_path(cr);
+            DrawCel(cr, Shape::Capture(cr), theme.topColours, BlockCel(1.2));
+          } else {
+            PolygonPath(cr, {{x - 4, 27}, {x + 14, 27}, {x + 14, 31}, {x + 2, 43}, {x - 4, 43}});
+            DrawCel(cr, Shape::Capture(cr), theme.accent, BlockCel(1.3));
+            cairo_arc(cr, x - 0.5, 38, 1.4, 0, 2 * kPi);
+            SetColour(cr, BlockInk());
+            cairo_fill(cr);
+          }
         }
       });
       PaintBand(canvas, 0, 30, 2, 3, c, theme.seed + 2, 0.16);

@@ -18,8 +18,8 @@ std::vector<StageTheme> MakeThemes() {
   std::vector<StageTheme> themes;
   // Twilight cliffs: violet slate in rough chunks under teal moss.
   themes.push_back({"stage1",
-                    {RockPattern::Stones, 3, 3, 0.85, RockLook(0x6a6590, 0x2a2340, 0.12, 1.0, 3.2),
-                     0.10, Hex(0x9ad8e0, 0.0), GroundTop::Grass, Tone(Hex(0x3f8a78)),
+                    {RockPattern::Stones, 2, 3, 0.95, RockLook(0x66618a, 0x2a2340, 0.14, 0.5, 4.5),
+                     0.14, Hex(0x9ad8e0, 0.0), GroundTop::Grass, Tone(Hex(0x3f8a78)),
                      Tone(Hex(0x67c49a)), LedgeKind::Slab, Tone(Hex(0x8a84ac)), 11},
                     {Tone(Hex(0x6a7084)), Tone(Hex(0xa89060)), Hex(0xd8e8ff)}});
   // The castle in the rain: wet blue-grey brick, pale cap stones, old beams.
@@ -42,7 +42,7 @@ std::vector<StageTheme> MakeThemes() {
                     {Tone(Hex(0x66788a)), Tone(Hex(0xb89048)), Hex(0xfff0c0)}});
   // The sky harbour: pale painted hull panels, deck planks, teal girders.
   themes.push_back({"stage5",
-                    {RockPattern::Bricks, 2, 2, 0, RockLook(0x8499b4, 0x2a3448, 0.07, 0.8, 3.0),
+                    {RockPattern::Bricks, 1, 2, 0, RockLook(0x8499b4, 0x2a3448, 0.07, 0.8, 3.0),
                      0.05, Hex(0xe4ecf4), GroundTop::Boards, Tone(Hex(0x7c7a78)),
                      Tone(Hex(0x5a6a80)), LedgeKind::Girder, Tone(Hex(0x3f8c98)), 53},
                     {Tone(Hex(0x3f8c98)), Tone(Hex(0xd0dae6)), Hex(0xf0ffff)}});
