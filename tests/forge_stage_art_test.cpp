@@ -86,26 +86,40 @@ Span Covered(int n, AlphaAt alpha) {
 }
 
 // A seam shows as more sharp steps from the last column (or row) of a tile
-// to its first than between neighbours inside it, on average.
+// to its first than between neighbours inside it. A background has hundreds
+// of pairs: its seam may have no more than twice their average. An 80 px
+// block has few, and the edge of a stone may fall on its seam: its seam may
+// be no sharper than its sharpest pair inside.
 struct SeamCheck {
-  double seam, inside;
+  double seam, mean, highest;
 };
 
+template <typename Sharp>
+SeamCheck Seam(int period, Sharp sharp) {
+  double sum = 0, highest = 0;
+  for (int i = 0; i + 1 < period; ++i) {
+    const double s = sharp(i, i + 1);
+    sum += s;
+    highest = std::max(highest, s);
+  }
+  return {sharp(period - 1, 0), sum / (period - 1), highest};
+}
+
 SeamCheck ColumnSeam(const Picture& p, int period, int top, int bottom) {
-  double sum = 0;
-  for (int x = 0; x + 1 < period; ++x) sum += SharpColumns(p, x, x + 1, top, bottom);
-  return {SharpColumns(p, period - 1, 0, top, bottom), sum / (period - 1)};
+  return Seam(period, [&](int a, int b) { return SharpColumns(p, a, b, top, bottom); });
 }
 
 SeamCheck RowSeam(const Picture& p, int period, int left, int right) {
-  double sum = 0;
-  for (int y = 0; y + 1 < period; ++y) sum += SharpRows(p, y, y + 1, left, right);
-  return {SharpRows(p, period - 1, 0, left, right), sum / (period - 1)};
+  return Seam(period, [&](int a, int b) { return SharpRows(p, a, b, left, right); });
 }
 
-void ExpectNoSeam(const SeamCheck& check, const std::string& what) {
-  EXPECT_LE(check.seam, 2 * check.inside + 0.01)
-      << what << ": sharp steps across the seam " << check.seam << ", inside " << check.inside;
+enum class Tile { Background, Block };
+
+void ExpectNoSeam(const SeamCheck& check, const std::string& what, Tile tile = Tile::Block) {
+  const double limit = tile == Tile::Background ? 2 * check.mean : check.highest;
+  EXPECT_LE(check.seam, limit + 0.01) << what << ": sharp steps across the seam " << check.seam
+                                      << ", inside " << check.mean << " on average, "
+                                      << check.highest << " at most";
 }
 
 }  // namespace
@@ -135,8 +149,8 @@ TEST_F(ForgedStageArt, BackgroundsAreOpaqueAndTileWithoutASeamBothWays) {
     int clear = 0;
     for (std::uint32_t pixel : p.pixels) clear += (pixel >> 24) != 0xff;
     EXPECT_EQ(clear, 0) << "pixels that are not opaque";
-    ExpectNoSeam(ColumnSeam(p, b.periodX, 0, b.periodY), "left-right");
-    ExpectNoSeam(RowSeam(p, b.periodY, 0, b.periodX), "top-bottom");
+    ExpectNoSeam(ColumnSeam(p, b.periodX, 0, b.periodY), "left-right", Tile::Background);
+    ExpectNoSeam(RowSeam(p, b.periodY, 0, b.periodX), "top-bottom", Tile::Background);
     // Beyond its tile the picture repeats it.
     for (int y = 0; y < p.height; y += 7)
       for (int x = b.periodX; x < p.width; x += 5) ASSERT_EQ(p.At(x, y), p.At(x - b.periodX, y));

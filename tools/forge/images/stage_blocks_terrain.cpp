@@ -220,9 +220,9 @@ void PaintLedge(Canvas& canvas, const TerrainTheme& theme) {
             cairo_close_path(cr);
             DrawCel(cr, Shape::Capture(cr), theme.topColours, BlockCel(1.2));
           } else {
-            PolygonPath(cr, {{x - 4, 27}, {x + 14, 27}, {x + 14, 31}, {x + 2, 43}, {x - 4, 43}});
+            PolygonPath(cr, {{x - 4, 27}, {x + 14, 27}, {x + 14, 31}, {x + 2, 41}, {x - 4, 41}});
             DrawCel(cr, Shape::Capture(cr), theme.accent, BlockCel(1.3));
-            cairo_arc(cr, x - 0.5, 38, 1.4, 0, 2 * kPi);
+            cairo_arc(cr, x - 0.5, 36, 1.4, 0, 2 * kPi);
             SetColour(cr, BlockInk());
             cairo_fill(cr);
           }
