@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "images/boss_cast.h"
+#include "paint/glow.h"
 
 namespace forge {
 
@@ -244,6 +245,21 @@ BossPose Stumble(int step, int steps) {
   return pose;
 }
 
+// The pre-boss scene: the works' great gears turning in the dark.
+void SplashScene(cairo_t* cr, double, double) {
+  const CelStyle cel{kP.ink, 3, Vec2{-0.55, -0.83}, 8, 4};
+  const struct {
+    double x, y, r;
+    int teeth;
+  } gears[] = {{150, 160, 150, 14}, {330, 390, 95, 10}, {900, 120, 120, 12}, {60, 470, 70, 8}};
+  for (const auto& g : gears) {
+    cairo_push_group(cr);
+    Gear(cr, {g.x, g.y}, g.r, g.teeth, g.r * 0.01, Tint(0x7a3e12), cel);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.55);
+  }
+}
+
 BossPose Portrait(int expression) {
   BossPose pose = Skate(0, 4);
   pose.backArm = {{6, -12}, -1};
@@ -299,6 +315,7 @@ const BossCharacter& Aubri() {
       Portrait,
       Splash,
       {Hex(0x1c1410), Hex(0x8a4a1a), Hex(0xffb040), 0xffffff, 0xffb848, 0xc05a10},
+      SplashScene,
       0.37,
   };
   return aubri;

@@ -42,6 +42,9 @@ struct BossCharacter {
   BossPose (*portrait)(int expression);
   BossPose (*splash)();
   SplashLook splashLook;
+  // The guardian's own scene behind it on the pre-boss picture (its cage,
+  // rain, rails, gears ...), drawn over the rays on the W x H canvas.
+  void (*splashScene)(cairo_t* cr, double w, double h);
   // Where the head sits in the portrait, as a share of the picture's height
   // (hats and crowns want it lower).
   double portraitHeadY = 0.36;

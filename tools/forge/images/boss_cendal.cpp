@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "images/boss_cast.h"
+#include "paint/glow.h"
 
 namespace forge {
 
@@ -271,6 +272,22 @@ BossPose Recoil(int step, int steps) {
   return pose;
 }
 
+// The pre-boss scene: feathers drifting down the open shaft.
+void SplashScene(cairo_t* cr, double w, double h) {
+  Dice dice(41);
+  const CelStyle cel{kP.ink, 1.5, Vec2{-0.55, -0.83}, 1.5, 0.8};
+  for (int k = 0; k < 26; ++k) {
+    const Vec2 at{dice.Range(0, w), dice.Range(0, h - 150)};
+    const double a = dice.Range(0, 6.28), len = dice.Range(18, 40);
+    const Vec2 d = Polar(a, len / 2), n = d.Left().Unit() * (len * 0.18);
+    cairo_push_group(cr);
+    InkLoop(cr, {at - d, at - n, at + d, at + n * 0.8}, k % 3 ? kP.wingTip : kP.wing, cel, 0.9);
+    Stroke(cr, {at - d * 1.1, at + d}, 1.2, kP.wing.shade);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, dice.Range(0.45, 0.85));
+  }
+}
+
 BossPose Portrait(int expression) {
   BossPose pose = Hover(0, 4);
   pose.wing = 0.4;
@@ -331,6 +348,7 @@ const BossCharacter& Cendal() {
       Portrait,
       Splash,
       {Hex(0x081c24), Hex(0x3a8aa0), Hex(0x9cfff4), 0xffffff, 0x9cf0e8, 0x1a7a80},
+      SplashScene,
       0.38,
   };
   return cendal;

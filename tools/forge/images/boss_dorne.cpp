@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "images/boss_cast.h"
+#include "paint/glow.h"
 
 namespace forge {
 
@@ -313,6 +314,20 @@ void SinkingFrame(cairo_t* cr, int frame, int steps, const PuppetStyle& style) {
   Submerged(cr, Emerging(s, steps, false), Depth(s, steps, false), open, style);
 }
 
+// The pre-boss scene: rain slanting across the tower and a fan of light
+// bolts spread from her raised blade.
+void SplashScene(cairo_t* cr, double w, double h) {
+  Dice dice(11);
+  for (int k = 0; k < 140; ++k) {
+    const double x = dice.Range(-100, w), y = dice.Range(-50, h), len = dice.Range(30, 80);
+    Stroke(cr, {{x, y}, {x + len * 0.3, y + len}}, dice.Range(1, 2.2), Hex(0xc8dcff, dice.Range(0.15, 0.4)));
+  }
+  for (int k = 0; k < 5; ++k) {
+    const double a = -2.6 + k * 0.3;
+    AddStreak(cr, 420 + std::cos(a) * 170, 130 + std::sin(a) * 170, 60, 9, a, Hex(0x9cc8ff), 0.8);
+  }
+}
+
 BossPose Portrait(int expression) {
   BossPose pose = Guard(0, 4);
   switch (expression) {
@@ -369,6 +384,7 @@ const BossCharacter& Dorne() {
       Portrait,
       Splash,
       {Hex(0x0c1426), Hex(0x3c5a86), Hex(0x9cc8ff), 0xf4f8ff, 0xa8c8f0, 0x3c5a9a},
+      SplashScene,
       0.38,
   };
   return dorne;

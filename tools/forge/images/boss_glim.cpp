@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "images/boss_cast.h"
+#include "paint/glow.h"
 
 namespace forge {
 
@@ -243,6 +244,26 @@ void Saucer(cairo_t* cr, int frame, int frames, const PuppetStyle& style) {
   cairo_restore(cr);
 }
 
+// The pre-boss scene: aurora curtains and the look-alike saucers circling.
+void SplashScene(cairo_t* cr, double w, double) {
+  for (int k = 0; k < 3; ++k) {
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.5, 120 + k * 70);
+    cairo_rotate(cr, -0.12 + k * 0.1);
+    AddBand(cr, -w * 0.7, -40, w * 1.4, 80, k % 2 ? Hex(0xff60c8) : Hex(0x40f0d0), 0.45, 0.3);
+    cairo_restore(cr);
+  }
+  const PuppetStyle style{3.2, 3.0, true};
+  const Vec2 saucers[] = {{140, 150}, {330, 90}, {120, 380}, {880, 80}};
+  for (int k = 0; k < 4; ++k) {
+    cairo_save(cr);
+    cairo_translate(cr, saucers[k].x, saucers[k].y);
+    cairo_scale(cr, style.scale, style.scale);
+    Saucer(cr, k, 4, style);
+    cairo_restore(cr);
+  }
+}
+
 BossPose Portrait(int expression) {
   BossPose pose = Float(0, 4);
   if (expression == 0) {  // the host of the show, winking at the audience
@@ -286,6 +307,7 @@ const BossCharacter& Glim() {
       Portrait,
       Splash,
       {Hex(0x0a0a24), Hex(0x2a6a7a), Hex(0xff70d0), 0xffffff, 0x80f0ff, 0xd02c8c},
+      SplashScene,
       0.49,
   };
   return glim;

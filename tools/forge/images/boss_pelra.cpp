@@ -1,11 +1,12 @@
 // Pelra, the lantern witch of the twilight cliffs: pale hair to her waist, a
-// violet robe with gold trim that hides her feet as she floats, a drooping
-// witch's hat, and a crooked staff with a gold lantern hung from its crook.
-// She is the smallest guardian (her body box is 40 x 75): her soles would sit
-// on y = +36.
+// deep violet robe with gold trim (dark enough to stand out from the
+// lavender dusk) that hides her feet as she floats, a drooping witch's hat,
+// and a crooked staff with a gold lantern hung from its crook. She is the
+// smallest guardian (her body box is 40 x 75).
 #include <cmath>
 
 #include "images/boss_cast.h"
+#include "paint/glow.h"
 
 namespace forge {
 
@@ -17,10 +18,10 @@ struct Palette {
   Rgba ink = Hex(0x21142c);
   CelColours skin = Cel(0xf8dccd, 0xdcaea0, 0xfff2ea);
   CelColours hair = Cel(0xe6e0f2, 0xaea4c8, 0xffffff);
-  CelColours robe = Cel(0x6b3fa3, 0x452672, 0x9468cc);
-  CelColours robeInner = Cel(0x3a1f5e, 0x24123c, 0x5a3688);
-  CelColours trim = Cel(0xe8b84a, 0xa87a22, 0xfff0a8);
-  CelColours hat = Cel(0x573289, 0x36195c, 0x7f56b8);
+  CelColours robe = Cel(0x4c1c8c, 0x2e0f5c, 0x7a48c4);
+  CelColours robeInner = Cel(0x2a1046, 0x18082a, 0x4a2470);
+  CelColours trim = Cel(0xf4c44e, 0xb08024, 0xfff4b4);
+  CelColours hat = Cel(0x3e1676, 0x240a4a, 0x6a3cae);
   CelColours staff = Cel(0x5a3a2a, 0x3a2218, 0x8a6048);
   CelColours lantern = Cel(0xf0c048, 0xb07c1c, 0xfff4b0);
   CelColours flame = Cel(0xfff0a0, 0xffb040, 0xffffff);
@@ -224,7 +225,7 @@ BossPose Idle(int step, int steps) {
   pose.flow = 0.35;
   pose.phase = a;
   pose.mood = Mood::Smug;
-  pose.glow = 0.25 + 0.1 * std::sin(a);
+  pose.glow = 0.45 + 0.15 * std::sin(a);
   return pose;
 }
 
@@ -265,6 +266,20 @@ BossPose Cast(int step, int steps) {
   pose.mood = Mood::Grin;
   pose.glow = 0.75 + 0.25 * std::sin(a);
   return pose;
+}
+
+// The pre-boss scene: her barrier cages hanging in the dusk, glowing
+// violet, with a cage ball caught in each.
+void SplashScene(cairo_t* cr, double, double) {
+  const struct {
+    double x, y, w, h;
+  } cages[] = {{60, 70, 300, 180}, {110, 300, 220, 140}, {790, 60, 180, 260}};
+  for (const auto& c : cages) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, c.x, c.y, c.w, c.h);
+    AddGlowStroke(cr, 12, Hex(0xb070ff), 0.9);
+    AddGlow(cr, c.x + c.w * 0.62, c.y + c.h * 0.45, 26, Hex(0xd890ff), 0.8);
+  }
 }
 
 BossPose Portrait(int expression) {
@@ -324,6 +339,7 @@ const BossCharacter& Pelra() {
       Portrait,
       Splash,
       {Hex(0x1c1036), Hex(0xc86a5a), Hex(0xffc060), 0xfff4d0, 0xffc850, 0xc0602a},
+      SplashScene,
       0.45,
   };
   return pelra;

@@ -394,10 +394,15 @@ void DrawArm(cairo_t* cr, Vec2 shoulder, Vec2 elbow, Vec2 hand, const LimbLook& 
     const CelColours cuff = behind ? look.cuffColours.Behind(0.35) : look.cuffColours;
     InkCapsule(cr, wrist - along * 2.2, look.cuffRadius, wrist, look.cuffRadius, cuff, cel);
   }
-  if (open)
+  if (open) {
+    // A flat palm with the thumb standing off its front side.
+    Vec2 side = along.Left();
+    if (side.x > 0) side = side * -1;
+    InkCapsule(cr, wrist + side * 1.2, 1.0, wrist + along * 2.4 + side * 2.9, 0.85, palm, cel);
     CapsulePath(cr, wrist, 2.4, hand + along * 1.6, 2.0);
-  else
+  } else {
     EllipsePath(cr, hand, 2.8, 2.5, std::atan2(along.y, along.x));
+  }
   InkPath(cr, palm, cel);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "images/boss_cast.h"
+#include "paint/glow.h"
 
 namespace forge {
 
@@ -214,6 +215,17 @@ BossPose Gather(int, int) {
   return pose;
 }
 
+// The pre-boss scene: the sea of clouds below the throne and the spire's
+// light pouring from above.
+void SplashScene(cairo_t* cr, double w, double h) {
+  AddStar(cr, 650, 60, 14, 700, 46, 0.1, Hex(0xfff0b0), 0.35);
+  Dice dice(81);
+  for (int k = 0; k < 16; ++k) {
+    const double x = k * w / 15 + dice.Range(-30, 30), y = h - 260 + dice.Range(-40, 30), r = dice.Range(70, 130);
+    FillRadialGlow(cr, x, y, r, Hex(0xfff8f0, 0.7), Hex(0xf0e0d0, 0));
+  }
+}
+
 BossPose Portrait(int expression) {
   BossPose pose = Glide(0, 4);
   pose.lean = 0;
@@ -256,6 +268,7 @@ const BossCharacter& Quensa() {
       Portrait,
       Splash,
       {Hex(0x101030), Hex(0xb89a6a), Hex(0xfff0b0), 0xffffff, 0xffe690, 0xc0901c},
+      SplashScene,
       0.47,
   };
   return quensa;

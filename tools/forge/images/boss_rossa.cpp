@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "images/boss_cast.h"
+#include "paint/glow.h"
 
 namespace forge {
 
@@ -234,6 +235,17 @@ BossPose Singed(int step, int steps) {
   return pose;
 }
 
+// The pre-boss scene: her bombs bursting along the storm wall.
+void SplashScene(cairo_t* cr, double, double) {
+  const struct {
+    double x, y, r;
+  } bursts[] = {{170, 150, 110}, {420, 330, 70}, {880, 110, 90}, {80, 420, 60}};
+  for (const auto& b : bursts) {
+    AddGlow(cr, b.x, b.y, b.r, Hex(0xff7030), 0.9, 0.25);
+    AddStar(cr, b.x, b.y, 8, b.r * 1.5, b.r * 0.12, b.x * 0.01, Hex(0xffb050), 0.7);
+  }
+}
+
 BossPose Portrait(int expression) {
   BossPose pose = Stand(0, 4);
   pose.backArm = {{8, -2}, 1};
@@ -289,6 +301,7 @@ const BossCharacter& Rossa() {
       Portrait,
       Splash,
       {Hex(0x140a10), Hex(0x6a2a3a), Hex(0xff7050), 0xfff4d0, 0xff8a4a, 0xb01c2a},
+      SplashScene,
       0.4,
   };
   return rossa;

@@ -105,6 +105,7 @@ void PaintBossSplash(Canvas& canvas, const ImageAsset& asset) {
   cairo_t* cr = canvas.cr();
   const double w = canvas.width(), h = canvas.height();
   Backdrop(cr, w, h, who->splashLook);
+  who->splashScene(cr, w, h);
 
   const PuppetStyle style{kBossScale, 4.0, true};
   cairo_save(cr);

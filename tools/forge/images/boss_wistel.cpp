@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "images/boss_cast.h"
+#include "paint/glow.h"
 
 namespace forge {
 
@@ -261,6 +262,28 @@ BossPose Hurt(int step, int steps) {
   return pose;
 }
 
+// The pre-boss scene: the timber frames of the mine shaft receding into
+// the dark, and puffs of his smoke bombs drifting.
+void SplashScene(cairo_t* cr, double w, double h) {
+  for (int k = 3; k >= 0; --k) {
+    const double s = 1 - k * 0.2, x = w * 0.5 - 430 * s, top = 40 + k * 40, bottom = h;
+    const Rgba timber = Hex(0x3a2414).Mix(Hex(0x7a4a26), s * 0.8).WithAlpha(0.9);
+    for (const double side : {x, w * 0.5 + 430 * s - 40 * s}) {
+      cairo_rectangle(cr, side, top, 40 * s, bottom - top);
+      SetColour(cr, timber);
+      cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x - 20 * s, top, 860 * s + 40 * s, 36 * s);
+    SetColour(cr, timber);
+    cairo_fill(cr);
+  }
+  Dice dice(21);
+  for (int k = 0; k < 9; ++k) {
+    const double x = dice.Range(80, 560), y = dice.Range(60, 420), r = dice.Range(30, 60);
+    FillRadialGlow(cr, x, y, r, Hex(0xb8b0a8, 0.55), Hex(0x8a8078, 0));
+  }
+}
+
 BossPose Portrait(int expression) {
   BossPose pose = Ride(0, 4);
   pose.extra = 0;
@@ -319,6 +342,7 @@ const BossCharacter& Wistel() {
       Portrait,
       Splash,
       {Hex(0x1a120c), Hex(0x6a4a2a), Hex(0xffc060), 0xfff8d0, 0x9ce070, 0x2c7a34},
+      SplashScene,
       0.36,
   };
   return wistel;
