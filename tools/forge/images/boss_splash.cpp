@@ -94,7 +94,8 @@ void NameBand(cairo_t* cr, double w, double h, const BossCharacter& who) {
   const std::string stage = who.stage < 6    ? "STAGE " + std::to_string(who.stage + 1)
                             : who.stage == 6 ? "EXTRA STAGE"
                                              : "FINAL STAGE";
-  DrawText(cr, latin, stage + "  GUARDIAN  —  " + spaced, w - 48, h - 52, Align::Right);
+  // Up at the band's rising edge on the right, clear of the name.
+  DrawText(cr, latin, stage + "  GUARDIAN  —  " + spaced, w - 48, h - 196, Align::Right);
 }
 
 }  // namespace
