@@ -28,43 +28,59 @@ Meter OpenMeter(const PcmClip& clip, int mode) {
 
 double OrSilent(double lufs) { return std::isfinite(lufs) ? lufs : kSilentLufs; }
 
-// The wave between each frame and the next read at three points by a
-// windowed sinc (twelve taps, a Hann window), as an oversampling converter
-// would draw it; the largest over the channels and the frame itself.
-std::vector<double> FramePeaks(const PcmClip& clip) {
+// The peak of each frame: its largest sample over the channels, and where
+// the wave could rise past FLOOR, the highest of the wave between it and the
+// next frame, read at three points by a windowed sinc (twelve taps, a Hann
+// window) as an oversampling converter draws it.
+std::vector<double> FramePeaks(const PcmClip& clip, double floor) {
   constexpr int kPhases = 4, kTaps = 12, kBefore = kTaps / 2 - 1;
-  static const auto kernel = [] {
-    std::array<std::array<double, kTaps>, kPhases> k{};
+  struct Interpolator {
+    std::array<std::array<double, kTaps>, kPhases> kernel{};
+    double gain = 0;  // the most any phase can lift the largest sample
+  };
+  static const Interpolator interpolator = [] {
+    Interpolator in;
     for (int p = 1; p < kPhases; ++p) {
       const double t = static_cast<double>(p) / kPhases;
-      double sum = 0;
+      double sum = 0, size = 0;
       for (int j = 0; j < kTaps; ++j) {
         const double x = j - kBefore - t;
         const double window = 0.5 + 0.5 * std::cos(kPi * x / (kTaps / 2.0));
-        k[p][j] = std::sin(kPi * x) / (kPi * x) * window;
-        sum += k[p][j];
+        in.kernel[p][j] = std::sin(kPi * x) / (kPi * x) * window;
+        sum += in.kernel[p][j];
       }
-      for (double& c : k[p]) c /= sum;
+      for (double& c : in.kernel[p]) {
+        c /= sum;
+        size += std::fabs(c);
+      }
+      in.gain = std::max(in.gain, size);
     }
-    return k;
+    return in;
   }();
   const long frames = clip.Frames();
   const int channels = clip.channels;
   std::vector<double> peaks(static_cast<std::size_t>(frames), 0.0);
+  for (long f = 0; f < frames; ++f)
+    for (int c = 0; c < channels; ++c)
+      peaks[static_cast<std::size_t>(f)] = std::max(
+          peaks[static_cast<std::size_t>(f)],
+          static_cast<double>(std::fabs(clip.samples[static_cast<std::size_t>(f * channels + c)])));
+  const std::vector<double> samplePeaks = peaks;
   for (long f = 0; f < frames; ++f) {
-    double peak = 0;
+    double near = 0;
+    for (long g = std::max(0L, f - kBefore); g < std::min(frames, f - kBefore + kTaps); ++g)
+      near = std::max(near, samplePeaks[static_cast<std::size_t>(g)]);
+    if (near * interpolator.gain <= floor) continue;
     for (int c = 0; c < channels; ++c) {
       auto at = [&](long g) {
         return g < 0 || g >= frames ? 0.0 : static_cast<double>(clip.samples[static_cast<std::size_t>(g * channels + c)]);
       };
-      peak = std::max(peak, std::fabs(at(f)));
       for (int p = 1; p < kPhases; ++p) {
         double value = 0;
-        for (int j = 0; j < kTaps; ++j) value += kernel[p][j] * at(f - kBefore + j);
-        peak = std::max(peak, std::fabs(value));
+        for (int j = 0; j < kTaps; ++j) value += interpolator.kernel[p][j] * at(f - kBefore + j);
+        peaks[static_cast<std::size_t>(f)] = std::max(peaks[static_cast<std::size_t>(f)], std::fabs(value));
       }
     }
-    peaks[static_cast<std::size_t>(f)] = peak;
   }
   return peaks;
 }
@@ -176,7 +192,7 @@ void LimitPeaks(PcmClip& clip, double ceilingDb, bool looping) {
   const std::size_t look = static_cast<std::size_t>(clip.sampleRate / 500);
   const double recovery = 1.0 / (0.03 * clip.sampleRate);
   // The gain each frame needs to stay under the ceiling.
-  std::vector<double> need = FramePeaks(clip);
+  std::vector<double> need = FramePeaks(clip, ceiling);
   for (double& n : need) n = n > ceiling ? ceiling / n : 1.0;
   // The least of the next LOOK frames' needs, recovering slowly after a peak.
   std::vector<double> held(frames);
