@@ -24,4 +24,5 @@ endforeach()
 if(VERMINA2_FUZZ)
   # The game code is instrumented for coverage so the fuzzers can see inside it.
   target_compile_options(vermina2_core PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+  target_compile_options(vermina2_kit PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
 endif()

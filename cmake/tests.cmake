@@ -8,8 +8,17 @@ target_compile_options(vermina2-tests PRIVATE ${VERMINA2_WARNINGS})
 target_compile_definitions(vermina2-tests PRIVATE
   VERMINA2_RUN_DIR="${VERMINA2_RUN_DIR}"
   VERMINA2_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_libraries(vermina2-tests PRIVATE vermina2_sim GTest::gtest GTest::gtest_main)
+# The kit's own tests make and read pictures with SDL directly.
+target_link_libraries(vermina2-tests PRIVATE vermina2_sim GTest::gtest GTest::gtest_main PkgConfig::SDL2)
 gtest_discover_tests(vermina2-tests
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+
+# The SDL door: a file outside src/platform that includes SDL must not build.
+add_library(vermina2_sdl_door OBJECT EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tests/build_checks/includes_sdl.cpp)
+target_link_libraries(vermina2_sdl_door PRIVATE vermina2_core)
+add_test(NAME SdlDoor.GameCodeCannotIncludeSdl
+  COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target vermina2_sdl_door)
+set_tests_properties(SdlDoor.GameCodeCannotIncludeSdl PROPERTIES
+  PASS_REGULAR_EXPRESSION "SDL.h: No such file|'SDL.h' file not found")

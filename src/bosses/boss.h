@@ -75,6 +75,22 @@ void ClearAttackArea();
 void UpdateBoss();
 void DrawBoss();
 void DrawBossGauge();
+// Attack patterns by name; the numbers index the pattern table.
+namespace Attack {
+enum : int {
+    Cage = 0,
+    FanRows = 1,
+    SmokeShotLeft = 4,
+    SmokeShotSlow = 6,
+    FallingOrbs = 7,
+    Mines = 8,
+    Bomb = 9,
+    LookAlikes = 10,
+    SwoopOrbiters = 11,
+    SwayingRing = 12,
+    SmokeShotFast = 16,
+};
+}
 int StartAttack(int pattern, int duration);
 // The running attack pattern's step, then its frame counter.
 void RunAttackStep();

@@ -21,7 +21,7 @@ void Stage5Behaviour() {
             BossCharge();
             RequestSound(Se::DorneShot);
         }
-        if (t == 180) StartAttack(9, 500);
+        if (t == 180) StartAttack(Attack::Bomb, 500);
     }
     action.frames += 1;
     if (action.frames >= action.duration) action.active = 0;  // and again

@@ -73,7 +73,7 @@ namespace {
 // timeline repeat while she waits below y 620.
 void RaceRise(Boss& b, int t) {
     if (t >= 60) {
-        if (t % 400 == 0) StartAttack(16, 300);
+        if (t % 400 == 0) StartAttack(Attack::SmokeShotFast, 300);
         if (b.y >= 620) {
             b.vy = -1.5;
         } else {
@@ -132,7 +132,7 @@ void RaceToTheEnd(Boss& b, int t) {
     } else {
         b.vx = (CameraX + 750 - b.x) / 30;
         b.y = 2720;
-        if (t % 400 == 0) StartAttack(16, 300);
+        if (t % 400 == 0) StartAttack(Attack::SmokeShotFast, 300);
     }
 }
 
@@ -142,7 +142,7 @@ void RaceEnd(Boss& b) {
     b.vulnerable = 1;
     b.x = 14080;
     b.y = 2400;
-    StartAttack(16, 300);
+    StartAttack(Attack::SmokeShotFast, 300);
 }
 
 }  // namespace

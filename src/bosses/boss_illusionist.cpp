@@ -38,7 +38,7 @@ void Swoop(Boss& b, int t) {
         b.vx = (ThePlayer.x - b.x) / 140;
         b.spriteSet = 6;
         b.vulnerable = 0;
-        StartAttack(11, 180);
+        StartAttack(Attack::SwoopOrbiters, 180);
         b.vy = 6.9;
     }
     if (t > 0 && t < 140) b.vy -= 0.1;  // dips and comes back up
@@ -59,7 +59,7 @@ void Orbit(Boss& b, int t) {
     if (t >= 30 && t < 90) b.vx = b.vy = 0;
     if (t == 90) {
         b.vulnerable = 1;
-        StartAttack(12, 610);
+        StartAttack(Attack::SwayingRing, 610);
     }
 }
 
@@ -79,7 +79,7 @@ void Formation(Boss& b, int t) {
     if (t == 120) {
         b.station = KitRandom(4);
         b.work1 = b.station * kTwoFifthsPi;
-        StartAttack(10, 950);
+        StartAttack(Attack::LookAlikes, 950);
     }
     if (t == 180) {
         b.vx = 2 * std::cos(b.work1);
@@ -104,8 +104,7 @@ void Formation(Boss& b, int t) {
         CameraY += 1;
     }
     if (t > 949) CameraLock = 0;
-    const double hx = ThePlayer.x;
-    if (500 <= hx && hx <= MapWidth - 500) CameraX = hx - 400;
+    FollowSideways(ThePlayer.x, MapWidth);
 }
 
 int DurationOf(int kind) {

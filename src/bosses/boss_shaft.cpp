@@ -34,7 +34,7 @@ void OrbAction(Boss& b, int t) {
     }
     if (t >= 100 && t < 240) {
         b.vy = hvy;
-        if (t == 100) StartAttack(7, 300);
+        if (t == 100) StartAttack(Attack::FallingOrbs, 300);
     }
     if (t >= 240) b.vy = 0;  // the heroine falls away from her
 }
@@ -52,7 +52,7 @@ void MineAction(Boss& b, int t) {
         b.vy = hvy;
         b.spriteSet = 10;
         b.vx = 0;
-        StartAttack(8, 300);
+        StartAttack(Attack::Mines, 300);
     }
     if (t >= 180) b.vy = 2;
 }

@@ -76,7 +76,7 @@ void Stage0Behaviour() {
     }
     if (t == 180) {
         StartShake(3, 90);
-        StartAttack(0, 10000);
+        StartAttack(Attack::Cage, 10000);
     }
     if (t == 240) {
         // She rises to (560, 160) by t = 360.

@@ -54,7 +54,7 @@ void LongAction(BossAction& action) {
     }
     if (t == 120) {
         b.spriteSet = 10;
-        StartAttack(1, 300);
+        StartAttack(Attack::FanRows, 300);
     }
     if (t == 240) {
         Sink();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bosses/boss.h"
+#include "bosses/boss.h"  // up: the boss effects start at the boss
 #include "effects/emitters.h"
 #include "effects/particle_rules.h"
 #include "effects/particles.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bosses/boss.h"
+#include "bosses/boss.h"  // up: the boss emitters charge, burst and fall at the boss
 #include "effects/effect_kinds.h"
 #include "effects/particle_rules.h"
 #include "game/geometry.h"

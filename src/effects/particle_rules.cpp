@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bosses/boss.h"
+#include "bosses/boss.h"  // up: the boss effects follow and end with the boss
 #include "effects/effect_kinds.h"
 #include "game/geometry.h"
 #include "player/anchor.h"

@@ -6,3 +6,9 @@
 
 extern double CameraX, CameraY;
 extern uint8_t CameraLock;
+
+// The camera follows the heroine sideways while she is 500 px inside either
+// end of a map MAPWIDTH wide, and upwards while she is 340 px below its top
+// and 300 px above its bottom.
+void FollowSideways(double x, int32_t mapWidth);
+void FollowUpright(double y, int32_t mapHeight);

@@ -113,12 +113,12 @@ void ResolveBlockContacts(int mode) {
         if (ceiling != nullptr) {
             p.vy = 0;
             p.y = LineYAt(*ceiling, p.x) + p.bodyHeight / 2 + 50 * std::sin(ceiling->angle);
-            if (mode == 2) a.pullY = 0;
+            if (mode == MovementMode::StageFall) a.pullY = 0;
         }
         if (floor != nullptr) {
             const double c = std::cos(floor->angle);
             const double s = std::sin(floor->angle);
-            if (mode == 2) {
+            if (mode == MovementMode::StageFall) {
                 // The fall stage lands whatever the direction and keeps the
                 // chain count.
                 p.jumpCount = 0;
@@ -132,7 +132,7 @@ void ResolveBlockContacts(int mode) {
             } else {
                 const bool settledHook = a.state >= AnchorState::Swing &&
                                          a.state <= AnchorState::PlacedSettle && a.frames >= 30;
-                if (settledHook && (mode == 0 || p.vy < 0)) LetGoOfAnchor();
+                if (settledHook && (mode == MovementMode::Normal || p.vy < 0)) LetGoOfAnchor();
                 if (p.vy > 0) {
                     p.jumpCount = 0;
                     p.onGround = 1;
@@ -142,7 +142,7 @@ void ResolveBlockContacts(int mode) {
                 const double vx = p.vx, vy = p.vy;
                 p.vx = vx * c - vy * s;
                 p.vy = vx * s + vy * c;
-                if (mode == 0) {
+                if (mode == MovementMode::Normal) {
                     a.chainCount = 0;
                 } else if (a.frames > 10) {
                     a.chainCount = 0;
@@ -153,7 +153,7 @@ void ResolveBlockContacts(int mode) {
         }
         if (wall != nullptr) {
             const int side = LineSide(SegmentOf(*wall), p.x, p.y);
-            if (mode == 2) {
+            if (mode == MovementMode::StageFall) {
                 if ((side == 0 && p.vx > 0) || (side == 1 && p.vx < 0)) {
                     p.vx = 0;
                     a.pullX = 0;
@@ -161,7 +161,7 @@ void ResolveBlockContacts(int mode) {
                 }
             } else {
                 const int32_t lastClimbing =
-                    mode == 0 ? AnchorState::DiagonalSwing : AnchorState::Climb;
+                    mode == MovementMode::Normal ? AnchorState::DiagonalSwing : AnchorState::Climb;
                 if (a.state >= AnchorState::Swing && a.state <= lastClimbing) {
                     // A swing into a wall turns into a climb up the chain.
                     a.state = AnchorState::Climb;
@@ -173,7 +173,7 @@ void ResolveBlockContacts(int mode) {
                     LetGoOfAnchor();
                 }
                 if (side == 0) {
-                    if (mode == 1) p.x -= 2;
+                    if (mode == MovementMode::Carrier) p.x -= 2;
                     if (p.vx > 0) p.vx = 0;
                 } else if (p.vx < 0) {
                     p.vx = 0;
@@ -181,7 +181,7 @@ void ResolveBlockContacts(int mode) {
             }
         }
     }
-    if (mode == 0 && (p.x < 40 || p.x > MapWidth)) {
+    if (mode == MovementMode::Normal && (p.x < 40 || p.x > MapWidth)) {
         p.x -= p.vx;
         p.vx = 0;
     }

@@ -11,5 +11,6 @@
 int QueryBlockContacts(const Circle* floorCircles, int count, const BlockLine** floorLine,
                        const BlockLine** wallLine, const BlockLine** ceilingLine,
                        const Circle* head, const Circle* body, double x, double y);
+// MODE is the heroine's MovementMode, which chooses the dispatch row.
 void ResolveBlockContacts(int mode);
 void TouchBlocks();

@@ -1,6 +1,6 @@
 // The heroine's death: the burst, the lost try of a boss fight, the fade, and
 // after 300 frames the restart, the continue menu or the bad ending.
-#include "bosses/boss.h"
+#include "bosses/boss.h"  // up: a death in the boss fight restarts the fight
 #include "effects/effect_kinds.h"
 #include "player/anchor.h"
 #include "player/combat.h"
@@ -8,7 +8,7 @@
 #include "game/play_state.h"
 #include "game/scene_state.h"
 #include "game/sound_effects.h"
-#include "story/music.h"
+#include "story/music.h"  // up: the death sequence chooses the music of what follows
 
 namespace {
 

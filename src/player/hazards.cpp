@@ -1,6 +1,6 @@
 // What hurts or heals the heroine in a frame: field enemies, boss shots,
 // damaging blocks, then the items.
-#include "bosses/boss.h"
+#include "bosses/boss.h"  // up: boss shots hurt the heroine
 #include "effects/effect_kinds.h"
 #include "enemies/enemies.h"
 #include "player/anchor.h"
@@ -33,7 +33,7 @@ bool HitByBlock(int mode, const Box& body) {
         for (int c = w.firstColumn; c < w.endColumn; ++c) {
             const Block* b = &CellAt(c, r);
             const bool stinging = b->blockClass == BlockClass::Damaging;
-            const bool shoving = b->blockClass == BlockClass::DamagingPush && mode != 2;
+            const bool shoving = b->blockClass == BlockClass::DamagingPush && mode != MovementMode::StageFall;
             if (!(stinging || shoving) || !BoxesOverlap(body, BoxOf(*b))) continue;
             if (stinging) {
                 int32_t reaction = 0;
@@ -41,7 +41,7 @@ bool HitByBlock(int mode, const Box& body) {
                     LetGoOfAnchor();
                     reaction = 1;
                 }
-                Hit(20, mode == 2 ? 2 : reaction);
+                Hit(20, mode == MovementMode::StageFall ? 2 : reaction);
             } else {
                 Hit(20, 3);
             }
@@ -61,7 +61,7 @@ void TakeItems(int mode, const Box& body) {
         p.hp += 10;
         if (p.hp > p.maxHp) p.hp = p.maxHp;
         p.hitReaction = 4;  // walks a hit of this frame off without recovering
-        if (mode == 1 && p.actionState == ActionState::Free) {
+        if (mode == MovementMode::Carrier && p.actionState == ActionState::Free) {
             EnterActionState(ActionState::ItemPose);
         }
         item.active = 0;
@@ -78,15 +78,15 @@ void CheckHazards(int mode) {
     // Her own action shields her from field enemies, not from shots.
     if (ThePlayerAction.active == 0) {
         int32_t reaction = 3;
-        if (mode == 0) reaction = CurrentStage().fieldEnemyReaction;
-        if (mode == 2) reaction = 2;
+        if (mode == MovementMode::Normal) reaction = CurrentStage().fieldEnemyReaction;
+        if (mode == MovementMode::StageFall) reaction = 2;
         for (const FieldEnemy& e : FieldEnemies) {
             if (e.state != EnemyState::Active || !BoxesOverlap(body, BoxOf(e))) continue;
             Hit(20, reaction);
             p.facingRight = p.x <= e.x ? 1 : 0;
         }
     }
-    const int32_t shotReaction = mode == 0 ? 6 : (mode == 1 ? 3 : 2);
+    const int32_t shotReaction = mode == MovementMode::Normal ? 6 : (mode == MovementMode::Carrier ? 3 : 2);
     for (const BossShot& s : BossShots) {
         // Dying and just-hit shots still hurt until they are freed.
         const Box shot{s.boxLeft, s.boxTop, s.boxRight, s.boxBottom};

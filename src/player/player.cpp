@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "bosses/boss.h"
+#include "bosses/boss.h"  // up: a lost boss fight kills the heroine
 #include "effects/particles.h"
 #include "game/save_state.h"
 #include "input/pad.h"
@@ -131,8 +131,8 @@ void DeathChecks() {
 
 void FollowCamera() {
     const Player& p = ThePlayer;
-    if (500 <= p.x && p.x <= MapWidth - 500) CameraX = p.x - 400;
-    if (340 <= p.y && p.y <= MapHeight - 300) CameraY = p.y - 400;
+    FollowSideways(p.x, MapWidth);
+    FollowUpright(p.y, MapHeight);
 }
 
 void ResetPlayerForNewGame() {

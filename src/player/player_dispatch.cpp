@@ -32,12 +32,12 @@ void EndItemPose() {
 
 void Motion() { ApplyActionMotion(true); }
 void MotionKeepGravity() { ApplyActionMotion(false); }
-void Hazards0() { CheckHazards(0); }
-void Hazards1() { CheckHazards(1); }
-void Hazards2() { CheckHazards(2); }
-void Resolve0() { ResolveBlockContacts(0); }
-void Resolve1() { ResolveBlockContacts(1); }
-void Resolve2() { ResolveBlockContacts(2); }
+void Hazards0() { CheckHazards(MovementMode::Normal); }
+void Hazards1() { CheckHazards(MovementMode::Carrier); }
+void Hazards2() { CheckHazards(MovementMode::StageFall); }
+void Resolve0() { ResolveBlockContacts(MovementMode::Normal); }
+void Resolve1() { ResolveBlockContacts(MovementMode::Carrier); }
+void Resolve2() { ResolveBlockContacts(MovementMode::StageFall); }
 void Jump() { JumpAndGravity(true); }
 void JumpWithoutGravity() { JumpAndGravity(false); }
 

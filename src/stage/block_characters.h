@@ -1,7 +1,7 @@
 // How one character of a block map becomes a cell of the grid.
 #pragma once
 
-#include "stage/block_map.h"
+#include "stage/block.h"
 
 // Writes the cell (column, row) for the map byte `byte`: position, class,
 // image, box, lines, behaviour and flags. Bytes missing from the character

@@ -1,6 +1,6 @@
 // The stage on screen: the background, the back layer of blocks before the
 // actors and the front layer after them.
-#include "effects/particles.h"
+#include "effects/particles.h"  // up: blocks shake with the screen and draw the particles of their own layer
 #include "game/camera.h"
 #include "game/play_state.h"
 #include "game/stage_record.h"

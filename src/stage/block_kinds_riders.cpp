@@ -1,10 +1,10 @@
 // Blocks that carry the heroine: the cart and the balloon.
 #include "input/pad.h"
-#include "player/block_contacts.h"
-#include "player/combat.h"
+#include "player/block_contacts.h"  // up: a ridden block carries the heroine through her contact query
+#include "player/combat.h"  // up: a ridden block takes no steering during her action
 #include "game/camera.h"
 #include "game/sound_effects.h"
-#include "player/player.h"
+#include "player/player.h"  // up: a ridden block moves the heroine standing on it
 #include "stage/block_grid.h"
 #include "stage/block_kinds.h"
 #include "stage/block_kinds_internal.h"

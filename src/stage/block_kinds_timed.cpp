@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "game/save_state.h"
-#include "player/anchor.h"
+#include "player/anchor.h"  // up: a timed hook lets go of the anchor hooked to it
 #include "game/camera.h"
 #include "stage/block_kinds.h"
 #include "stage/block_kinds_internal.h"

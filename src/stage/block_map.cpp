@@ -10,30 +10,12 @@
 #include "stage/block_characters.h"
 #include "stage/block_kinds.h"
 
-Block BlockGrid[kGridCells];
 int32_t MapColumns;
 int32_t MapLineFeeds;
 int32_t MapWidth;
 int32_t MapHeight;
 GraphicHandle BlockImageTable[kBlockImageCount];
-static const SavedState Saved(BlockGrid, BlockImageTable, MapColumns, MapHeight, MapLineFeeds, MapWidth);
-
-Block* BlockAt(int column, int row) {
-    if (column < 0 || column >= kGridColumns || row < 0) return nullptr;
-    const long index = static_cast<long>(row) * kGridColumns + column;
-    if (index >= kGridCells) return nullptr;
-    return &BlockGrid[index];
-}
-
-BlockLine MakeBlockLine(double x1, double y1, double x2, double y2) {
-    BlockLine line{};
-    line.startX = x1;
-    line.startY = y1;
-    line.endX = x2;
-    line.endY = y2;
-    line.angle = std::atan2(y2 - y1, x2 - x1);
-    return line;
-}
+static const SavedState Saved(BlockImageTable, MapColumns, MapHeight, MapLineFeeds, MapWidth);
 
 void ClearBlockGrid() {
     std::memset(BlockGrid, 0, sizeof BlockGrid);

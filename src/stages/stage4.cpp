@@ -55,7 +55,7 @@ void FallingShaftFrame(const StageRecord&) {
     if (ThePlayer.vy < 12) ThePlayer.vy += 0.5;
     const double hx = ThePlayer.x, hy = ThePlayer.y;
     CameraY = hy - 350;
-    if (500 <= hx && hx <= MapWidth - 500) CameraX = hx - 400;
+    FollowSideways(hx, MapWidth);
     if (SceneFrame % 10 == 0) SpawnShaftHook();  // every 10th frame
     for (int column = 0; column < kGridColumns; ++column) {
         Block& b = BlockGrid[kShaftHookRow * kGridColumns + column];

@@ -14,10 +14,10 @@ static void RisingScreenFrame(const StageRecord&) {
     CameraLock = 1;
     if (60 <= f && f <= 2549) {
         CameraY -= 1.5;
-    } else if (340 <= hy && hy <= MapHeight - 300) {
-        CameraY = hy - 400;
+    } else {
+        FollowUpright(hy, MapHeight);
     }
-    if (500 <= hx && hx <= MapWidth - 500) CameraX = hx - 400;
+    FollowSideways(hx, MapWidth);
     if (hy >= CameraY + 800 && ThePlayer.actionState == ActionState::Free) {
         EnterActionState(ActionState::Dying);
     }
