@@ -5,7 +5,7 @@ WERROR ?= OFF
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: play test setup build configure sheet asan fuzz bench clean
+.PHONY: play test setup build configure sheet asan fuzz bench format clean
 
 play: build
 	cd $(BUILD)/run && ./vermina2
@@ -38,6 +38,14 @@ fuzz: setup
 
 bench: build
 	cd $(BUILD)/run && ../vermina2-bench
+
+# The house style (.clang-format) over the game, the sim, the bench and the
+# tests; the forge and its tests (forge_*, audio_test) keep their two-space
+# style until they are brought over.
+FORMAT_FILES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tools/sim/*.cpp' 'tools/sim/*.h' \
+	'tools/bench/*.cpp' 'tests/*.cpp' 'tests/*.h' | grep -v '^tests/forge_\|^tests/audio_test')
+format: setup
+	clang-format -i $(FORMAT_FILES)
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

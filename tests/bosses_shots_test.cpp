@@ -123,11 +123,11 @@ TEST_F(BossShots_, OnlyANegativeHpKillsAShot) {
         int attacks, sparks;
         int stateAfterUpdate, stateAfterSecond;
     } cases[] = {
-        {2, 5, 1, 0, 1, 1},   // exactly 0: flies on
-        {1, 5, 1, 0, 0, 0},   // below 0 and older than 1: freed at once
-        {1, 0, 1, 0, 2, 2},   // below 0 in its first frame: dying until older than 1
-        {5, 5, 3, 0, 0, 0},   // a 5-HP shot takes three attacks
-        {5, 5, 0, 5, 1, 1},   // or more than five sparks
+        {2, 5, 1, 0, 1, 1},  // exactly 0: flies on
+        {1, 5, 1, 0, 0, 0},  // below 0 and older than 1: freed at once
+        {1, 0, 1, 0, 2, 2},  // below 0 in its first frame: dying until older than 1
+        {5, 5, 3, 0, 0, 0},  // a 5-HP shot takes three attacks
+        {5, 5, 0, 5, 1, 1},  // or more than five sparks
         {5, 5, 0, 6, 0, 0},
     };
     for (const Case& c : cases) {
@@ -246,9 +246,12 @@ TEST_F(ShotBounce, FlatLinesFlipTheVerticalCourseAndWallsTheHorizontal) {
         double x, y, angle;
         double expectedAngle;
     } cases[] = {
-        {"falling onto the floor", 360, 150, kPi / 2, std::atan2(-3 * std::sin(kPi / 2), 3 * std::cos(kPi / 2))},
-        {"rising at a slant", 360, 150, -kPi / 4, std::atan2(-3 * std::sin(-kPi / 4), 3 * std::cos(-kPi / 4))},
-        {"flying left into the wall", 100, 285, kPi, std::atan2(3 * std::sin(kPi), -3 * std::cos(kPi))},
+        {"falling onto the floor", 360, 150, kPi / 2,
+         std::atan2(-3 * std::sin(kPi / 2), 3 * std::cos(kPi / 2))},
+        {"rising at a slant", 360, 150, -kPi / 4,
+         std::atan2(-3 * std::sin(-kPi / 4), 3 * std::cos(-kPi / 4))},
+        {"flying left into the wall", 100, 285, kPi,
+         std::atan2(3 * std::sin(kPi), -3 * std::cos(kPi))},
         {"slanted rail: only the age", 520, 330, 0.3, 0.3},
     };
     for (const Case& c : cases) {

@@ -262,7 +262,8 @@ TEST(CartBandit, ASmokeShotFliesAimedATenthOfAHalfTurnHigh) {
     EXPECT_NEAR(s.angle, std::atan2(ThePlayer.y - y0, ThePlayer.x - x0) - 0.314159263, 1e-9);
     EXPECT_EQ(s.blendParam, 0);  // seen only by its smoke
     int smoke = 0;
-    for (const Particle& p : Particles) smoke += (p.active && p.kind == ParticleKind::Smoke) ? 1 : 0;
+    for (const Particle& p : Particles)
+        smoke += (p.active && p.kind == ParticleKind::Smoke) ? 1 : 0;
     EXPECT_GT(smoke, 0);
 }
 

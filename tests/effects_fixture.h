@@ -8,9 +8,9 @@
 
 #include "bosses/boss.h"
 #include "effects/particles.h"
+#include "game/sound_effects.h"
 #include "player/anchor.h"
 #include "player/player.h"
-#include "game/sound_effects.h"
 #include "stage/block_map.h"
 #include "test_support.h"
 

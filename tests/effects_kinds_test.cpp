@@ -10,13 +10,13 @@
 #include "effects/emitters.h"
 #include "effects/particle_rules.h"
 #include "effects/particles.h"
+#include "effects_fixture.h"
+#include "game/play_state.h"
+#include "game/sound_effects.h"
 #include "player/anchor.h"
 #include "player/player.h"
-#include "game/play_state.h"
 #include "shell/scene.h"
-#include "game/sound_effects.h"
 #include "stage/block_map.h"
-#include "effects_fixture.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ TEST_F(EffectKindsTest, TimeOrbAddsAFifthOfTheChainUpToTheLimit) {
         TimeLeft = c.timeLeft;
         TimeLimit = c.timeLimit;
         // An orb whose box already lies on the clock.
-        Particle* orb = NewParticle(ParticleKind::TimeOrb, 0, ParticleBlend::Additive, 255, 1, 866,
-                                    216);
+        Particle* orb =
+            NewParticle(ParticleKind::TimeOrb, 0, ParticleBlend::Additive, 255, 1, 866, 216);
         orb->style = ParticleStyle::Screen;
         orb->x1 = 850;
         orb->y1 = 200;

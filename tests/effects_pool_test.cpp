@@ -7,9 +7,9 @@
 #include "effects/emitters.h"
 #include "effects/particle_rules.h"
 #include "effects/particles.h"
+#include "effects_fixture.h"
 #include "player/anchor.h"
 #include "player/player.h"
-#include "effects_fixture.h"
 
 namespace {
 
@@ -70,10 +70,10 @@ TEST_F(EffectPoolTest, ParticlesEndAtTheirOwnAges) {
         int kind;
         int updates;
     } cases[] = {
-        {0, 41},  {1, 16},  {2, 61},  {3, 201}, {4, 16},  {6, 16},   {11, 120}, {13, 60},
-        {18, 601}, {19, 301}, {20, 40}, {21, 61}, {25, 31}, {26, 30}, {27, 20},  {28, 31},
-        {29, 121}, {30, 31}, {31, 3},  {32, 70}, {34, 11}, {35, 11},  {36, 201}, {37, 91},
-        {40, 300}, {43, 120}, {44, 181},
+        {0, 41},  {1, 16},   {2, 61},   {3, 201},  {4, 16},   {6, 16},   {11, 120},
+        {13, 60}, {18, 601}, {19, 301}, {20, 40},  {21, 61},  {25, 31},  {26, 30},
+        {27, 20}, {28, 31},  {29, 121}, {30, 31},  {31, 3},   {32, 70},  {34, 11},
+        {35, 11}, {36, 201}, {37, 91},  {40, 300}, {43, 120}, {44, 181},
     };
     ThePlayer.y = 100000;  // keeps the rising orbs' end condition out of reach
     for (const Case& c : cases) {

@@ -9,12 +9,12 @@
 
 #include "effects/particles.h"
 #include "enemies/enemies.h"
+#include "game/play_state.h"
+#include "game/sound_effects.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "game/play_state.h"
 #include "shell/scene.h"
-#include "game/sound_effects.h"
 #include "stage/block_map.h"
 #include "test_support.h"
 
@@ -237,9 +237,7 @@ TEST_F(EnemyCombatTest, LanternGhostWakesBelowBrightness61) {
         int armoured, blend;
         double vx;
     } cases[] = {
-        {61, -100, 1, 1, 0},
-        {60, -150, 0, 0, -5},
-        {60, -210, 0, 0, 0},  // too far to follow
+        {61, -100, 1, 1, 0}, {60, -150, 0, 0, -5}, {60, -210, 0, 0, 0},  // too far to follow
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.brightness);
@@ -266,14 +264,28 @@ TEST_F(EnemyCombatTest, KindsMoveByTheirSchedules) {
         double vx, vy;
         int facingRight;
     } cases[] = {
-        {0, 149, 100, -3, 0, 0},  {0, 150, -100, 3, 0, 1},   {1, 0, -100, 3, 0, 1},
-        {1, 150, 100, -3, 0, 0},  {3, 99, 100, -2, 0, 0},    {3, 100, 100, 2, 0, 1},
-        {4, 0, -100, 2, 0, 1},    {4, 100, 100, -2, 0, 0},   {2, 100, 100, 0, -14, 1},
-        {2, 101, 100, 0, 0, 1},   {6, 180, -100, 0, -14, 0}, {6, 100, 100, 0, 0, 1},
-        {5, 140, 100, 0, 3, 1},   {5, 150, 100, 0, -3, 1},   {7, 100, 100, 0, -3, 1},
-        {9, 70, 100, 0, 3, 1},    {9, 80, 100, 0, -3, 1},    {8, 17, -100, 0, 0, 0},
+        {0, 149, 100, -3, 0, 0},
+        {0, 150, -100, 3, 0, 1},
+        {1, 0, -100, 3, 0, 1},
+        {1, 150, 100, -3, 0, 0},
+        {3, 99, 100, -2, 0, 0},
+        {3, 100, 100, 2, 0, 1},
+        {4, 0, -100, 2, 0, 1},
+        {4, 100, 100, -2, 0, 0},
+        {2, 100, 100, 0, -14, 1},
+        {2, 101, 100, 0, 0, 1},
+        {6, 180, -100, 0, -14, 0},
+        {6, 100, 100, 0, 0, 1},
+        {5, 140, 100, 0, 3, 1},
+        {5, 150, 100, 0, -3, 1},
+        {7, 100, 100, 0, -3, 1},
+        {9, 70, 100, 0, 3, 1},
+        {9, 80, 100, 0, -3, 1},
+        {8, 17, -100, 0, 0, 0},
         {5, 3, 100, std::sin(3 * kPi / 5), 3, 1},
-        {12, 1, 100, 0, -14, 1},  {12, 5, -200, 0, 0, 0},    {14, 1, 100, 7, 0, 1},
+        {12, 1, 100, 0, -14, 1},
+        {12, 5, -200, 0, 0, 0},
+        {14, 1, 100, 7, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " counter " << c.counter);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "enemies/enemies.h"
-#include "player/player.h"
 #include "game/play_state.h"
+#include "player/player.h"
 #include "shell/scene.h"
 #include "stage/block_map.h"
 #include "test_support.h"
@@ -74,17 +74,17 @@ TEST_F(EnemyPlacementTest, FieldStreamRules) {
     } cases[] = {
         {"comment lines are skipped", "/ a note\n1,0,4,0,10,20,5,30,40,0\n", 0, 1, 4, 5, 10, 20, 30,
          40, 0},
-        {"a slash restarts the field on the next line", "1,0,4,0,10,20,99/ note\n7,30,40,0\n",
-         0, 1, 4, 7, 10, 20, 30, 40, 0},
-        {"a short line continues on the next", "1,0,4\n0,10\n20,5,30,40,0\n",
-         0, 1, 4, 5, 10, 20, 30, 40, 0},
+        {"a slash restarts the field on the next line", "1,0,4,0,10,20,99/ note\n7,30,40,0\n", 0, 1,
+         4, 7, 10, 20, 30, 40, 0},
+        {"a short line continues on the next", "1,0,4\n0,10\n20,5,30,40,0\n", 0, 1, 4, 5, 10, 20,
+         30, 40, 0},
         {"empty fields read as zero", "1,,4,,10,20,,,,\n", 0, 1, 4, 0, 10, 20, 0, 0, 0},
         // The trailing comma starts the next row with an empty slot field:
         // everything after it moves one column on.
         {"a trailing comma shifts the next row",
          "1,0,4,0,10,20,5,30,40,0,\n2,0,4,0,11,21,6,31,41,\n", 1, 0, 0, 21, 0, 11, 6, 31, 41},
-        {"the last field needs no line feed", "1,0,4,0,10,20,5,30,40,0",
-         0, 1, 4, 5, 10, 20, 30, 40, 0},
+        {"the last field needs no line feed", "1,0,4,0,10,20,5,30,40,0", 0, 1, 4, 5, 10, 20, 30, 40,
+         0},
         {"windows line ends", "1,0,4,0,10,20,5,30,40,0\r\n", 0, 1, 4, 5, 10, 20, 30, 40, 0},
     };
     for (const Case& c : cases) {
@@ -115,9 +115,10 @@ TEST_F(EnemyPlacementTest, EndOfFileAndByte255KeepARowCutShort) {
     EXPECT_TRUE(std::isnan(EnemyPlacements[0].height));
     EXPECT_EQ(EnemyPlacements[0].armoured, -1);
 
-    Load("1,0,4,0,10,20,5,30,40,0\n"
-         "2,0,4\xff,0,11,21,6,31,41,0\n"
-         "3,0,4,0,1,2,3,4,5,0\n");
+    Load(
+        "1,0,4,0,10,20,5,30,40,0\n"
+        "2,0,4\xff,0,11,21,6,31,41,0\n"
+        "3,0,4,0,1,2,3,4,5,0\n");
     EXPECT_EQ(EnemyPlacements[1].slot, 2);
     EXPECT_EQ(EnemyPlacements[1].kind, 4);
     EXPECT_EQ(EnemyPlacements[1].imageSet, -1);  // nothing after the 255 is read
@@ -133,13 +134,14 @@ TEST_F(EnemyPlacementTest, MissingFileLogsAndLeavesTheTableEmpty) {
 }
 
 TEST_F(EnemyPlacementTest, RowsTheTablesHaveNoRoomForAreDropped) {
-    Load("1000,0,4,0,10,20,5,30,40,0\n"
-         "-1,0,4,0,10,20,5,30,40,0\n"
-         "2,0,15,0,10,20,5,30,40,0\n"
-         "3,0,-1,0,10,20,5,30,40,0\n"
-         "4,0,4,5,10,20,5,30,40,0\n"
-         "99999999999,0,4,0,10,20,5,30,40,0\n"
-         "5,0,14,4,10,20,5,30,40,0\n");
+    Load(
+        "1000,0,4,0,10,20,5,30,40,0\n"
+        "-1,0,4,0,10,20,5,30,40,0\n"
+        "2,0,15,0,10,20,5,30,40,0\n"
+        "3,0,-1,0,10,20,5,30,40,0\n"
+        "4,0,4,5,10,20,5,30,40,0\n"
+        "99999999999,0,4,0,10,20,5,30,40,0\n"
+        "5,0,14,4,10,20,5,30,40,0\n");
     EXPECT_EQ(EnemyPlacements[0].slot, 5);  // the one good row is kept
     EXPECT_EQ(EnemyPlacements[0].kind, 14);
     EXPECT_TRUE(Unfilled(EnemyPlacements[1]));
@@ -164,7 +166,9 @@ TEST_F(EnemyPlacementTest, SpawnsOnlyStrictlyInsideEightHundredPixels) {
     struct Case {
         double distance;
         int32_t state;
-    } cases[] = {{0, EnemyState::Free}, {0.001, EnemyState::Active}, {799.9, EnemyState::Active},
+    } cases[] = {{0, EnemyState::Free},
+                 {0.001, EnemyState::Active},
+                 {799.9, EnemyState::Active},
                  {800, EnemyState::Free}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);

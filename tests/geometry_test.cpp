@@ -12,10 +12,10 @@ TEST(Geometry, BoxesOverlapIsStrict) {
         Box b;
         int expected;
     } cases[] = {
-        {{10, 0, 20, 10}, 0},        // shares the edge x = 10
-        {{9.999, 0, 20, 10}, 1},     // moved 0.001 into it
-        {{0, 10, 10, 20}, 0},        // shares the bottom edge
-        {{5, 5, 5, 5}, 1},           // zero-size box inside
+        {{10, 0, 20, 10}, 0},     // shares the edge x = 10
+        {{9.999, 0, 20, 10}, 1},  // moved 0.001 into it
+        {{0, 10, 10, 20}, 0},     // shares the bottom edge
+        {{5, 5, 5, 5}, 1},        // zero-size box inside
         {{-5, -5, 0.0001, 0.0001}, 1},
         {{20, 20, 30, 30}, 0},
     };
@@ -31,13 +31,12 @@ TEST(Geometry, SegmentTouchesCircle) {
         Circle c;
         int expected;
     } cases[] = {
-        {{0, 100, 50}, 0},       // centre on the start point: t = 0
-        {{200, 100, 50}, 0},     // centre on the end point
-        {{-10, 100, 50}, 0},     // projects before the start
-        {{100, 85, 15}, 0},      // distance equals the radius
-        {{100, 85.1, 15}, 1},    // 14.9 px away
-        {{100, 100, 1}, 1},
-        {{100, 130, 29.9}, 0},
+        {{0, 100, 50}, 0},     // centre on the start point: t = 0
+        {{200, 100, 50}, 0},   // centre on the end point
+        {{-10, 100, 50}, 0},   // projects before the start
+        {{100, 85, 15}, 0},    // distance equals the radius
+        {{100, 85.1, 15}, 1},  // 14.9 px away
+        {{100, 100, 1}, 1},   {{100, 130, 29.9}, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SegmentTouchesCircle(c.c, horizontal), c.expected) << c.c.x << "," << c.c.y;

@@ -61,8 +61,13 @@ protected:
         uint32_t samples = static_cast<uint32_t>(rate * seconds);
         uint32_t dataBytes = samples * 2;
         std::string b;
-        auto u32 = [&b](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i))); };
-        auto u16 = [&b](uint16_t v) { b.push_back(static_cast<char>(v)); b.push_back(static_cast<char>(v >> 8)); };
+        auto u32 = [&b](uint32_t v) {
+            for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+        };
+        auto u16 = [&b](uint16_t v) {
+            b.push_back(static_cast<char>(v));
+            b.push_back(static_cast<char>(v >> 8));
+        };
         b += "RIFF";
         u32(36 + dataBytes);
         b += "WAVEfmt ";
@@ -83,7 +88,9 @@ protected:
     // the kit reads only the rate and the last sample position).
     static void WriteOggHeaders(const char* path, uint32_t rate, uint64_t samples) {
         std::string b;
-        auto u32 = [&b](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i))); };
+        auto u32 = [&b](uint32_t v) {
+            for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+        };
         auto page = [&](int type, uint64_t granule, uint32_t sequence, int segments) {
             b += "OggS";
             b.push_back(0);
@@ -153,9 +160,9 @@ TEST_F(Kit, ShiftJisIsCodePage932) {
         const char* utf8;
     };
     const Case cases[] = {
-        {"\x5C", "\\"},           // plain Shift-JIS would give a yen sign
-        {"\x7E", "~"},            // ... and an overline
-        {"\x87\x40", "\xE2\x91\xA0"},  // circled one, an extension
+        {"\x5C", "\\"},                                    // plain Shift-JIS would give a yen sign
+        {"\x7E", "~"},                                     // ... and an overline
+        {"\x87\x40", "\xE2\x91\xA0"},                      // circled one, an extension
         {"\x82\xA0\x88\x9F", "\xE3\x81\x82\xE4\xBA\x9C"},  // hiragana a, a kanji
         {"AB 12", "AB 12"},
     };
@@ -396,8 +403,8 @@ TEST_F(Kit, ScreenshotShowsWhatWasDrawn) {
         {150, 120, 0x3366CC}, {100, 100, 0x3366CC}, {199, 149, 0x3366CC},
         {200, 120, 0x000028}, {150, 150, 0x000028},  // right and bottom excluded
         {300, 300, 0x000028}, {301, 300, 0xFF0000},  // transparent draw
-        {310, 300, 0x000000},                         // opaque draw ignores alpha
-        {321, 301, 0x800000},                         // half-bright red
+        {310, 300, 0x000000},                        // opaque draw ignores alpha
+        {321, 301, 0x800000},                        // half-bright red
     };
     int w = 0, h = 0;
     ShotPixel("shot.png", 0, 0, &w, &h);
@@ -444,7 +451,9 @@ TEST_F(Kit, UnrasterisedFramesOnlyLog) {
 }
 
 TEST_F(Kit, TextIsMeasuredAndDrawn) {
-    FontHandle font = KitCreateFont("\xEF\xBC\xAD\xEF\xBC\xB3 \xEF\xBC\xB0\xE3\x81\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF", 24, 6, 3);
+    FontHandle font = KitCreateFont(
+        "\xEF\xBC\xAD\xEF\xBC\xB3 \xEF\xBC\xB0\xE3\x81\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF", 24,
+        6, 3);
     ASSERT_GT(font, 0);
     int one = KitGetStringWidth("\xE3\x81\x82", font);  // a kana
     int three = KitGetStringWidth("\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82", font);

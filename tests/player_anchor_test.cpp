@@ -28,10 +28,8 @@ TEST(PlayerAnchor, ThrowDirectionFromTheKeys) {
         int kind;
     } cases[] = {
         {"anchor", ActionKind::ThrowDiagonal},  // no key: up and forward
-        {"anchor+up", ActionKind::ThrowUp},
-        {"anchor+right", ActionKind::ThrowForward},
-        {"anchor+left", ActionKind::ThrowForward},
-        {"anchor+up+right", ActionKind::ThrowDiagonal},
+        {"anchor+up", ActionKind::ThrowUp},        {"anchor+right", ActionKind::ThrowForward},
+        {"anchor+left", ActionKind::ThrowForward}, {"anchor+up+right", ActionKind::ThrowDiagonal},
     };
     AirField f;
     for (const Case& c : cases) {
@@ -216,11 +214,9 @@ TEST(PlayerAnchor, ChainCounter) {
     struct Step {
         int column, bossMode, chain;
     } steps[] = {
-        {3, 0, 1},
-        {3, 0, 1},   // the same block again
-        {6, 0, 2},
-        {3, 1, 2},   // never in the boss fight
-        {9, 0, 11},  // forced to 10, then counted as a new block
+        {3, 0, 1},   {3, 0, 1},  // the same block again
+        {6, 0, 2},   {3, 1, 2},  // never in the boss fight
+        {9, 0, 11},              // forced to 10, then counted as a new block
         {12, 0, 12},
     };
     for (const Step& s : steps) {

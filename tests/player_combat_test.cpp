@@ -7,11 +7,11 @@
 
 #include "bosses/boss.h"
 #include "enemies/enemies.h"
+#include "game/play_state.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
 #include "player_fixture.h"
-#include "game/play_state.h"
 
 namespace {
 
@@ -295,11 +295,9 @@ TEST(PlayerCombat, HitReactionTimelines) {
         double moved;
         double vx;
     } cases[] = {
-        {0, 6, ActionState::Recovering, -25, 0},
-        {1, 121, ActionState::Recovering, -59, 0},
-        {2, 1, ActionState::Recovering, 0, 0},
-        {3, 6, ActionState::Recovering, 12, 0},
-        {4, 60, ActionState::Free, 3, 0},   // walk control: friction from 2
+        {0, 6, ActionState::Recovering, -25, 0}, {1, 121, ActionState::Recovering, -59, 0},
+        {2, 1, ActionState::Recovering, 0, 0},   {3, 6, ActionState::Recovering, 12, 0},
+        {4, 60, ActionState::Free, 3, 0},  // walk control: friction from 2
         {6, 1, ActionState::Recovering, 2, 2},
     };
     for (const Case& c : cases) {
@@ -311,8 +309,8 @@ TEST(PlayerCombat, HitReactionTimelines) {
         p.vx = 2;
         p.vy = 0;
         const double x = p.x, y = p.y;
-        const int n =
-            f.game().RunUntil([] { return ThePlayer.actionState != ActionState::HitReaction; }, 300);
+        const int n = f.game().RunUntil(
+            [] { return ThePlayer.actionState != ActionState::HitReaction; }, 300);
         EXPECT_EQ(n, c.frames) << c.reaction;
         EXPECT_EQ(p.actionState, c.state) << c.reaction;
         EXPECT_EQ(p.x - x, c.moved) << c.reaction;

@@ -48,11 +48,9 @@ TEST(PlayerContacts, WhichBlocksTakePart) {
         int blockClass, exists, row;
         bool found;
     } cases[] = {
-        {0, 1, 5, true},
-        {BlockClass::Rail, 1, 5, false},
-        {0, 0, 5, false},
-        {0, 1, 3, false},  // above the query's row window
-        {0, 1, 9, false},  // the last row is never examined
+        {0, 1, 5, true},  {BlockClass::Rail, 1, 5, false},
+        {0, 0, 5, false}, {0, 1, 3, false},  // above the query's row window
+        {0, 1, 9, false},                    // the last row is never examined
     };
     PlayerField f(10, 10, 0, 0);
     for (const Case& c : cases) {
@@ -99,7 +97,7 @@ TEST(PlayerContacts, RisingThroughASlopeRotatesWithoutLanding) {
 TEST(PlayerContacts, CeilingPushesHerDown) {
     PlayerField f(10, 10, 0, 0);
     Block& b = PlaceBlock(2, 3, 0);
-    SetLine(b, 0, 0, 0, 80, 0);  // y = 240
+    SetLine(b, 0, 0, 0, 80, 0);   // y = 240
     PutHeroine(200, 270, 0, -6);  // head centre 10 px under it
     ResolveBlockContacts(0);
     EXPECT_EQ(ThePlayer.vy, 0);
@@ -112,11 +110,8 @@ TEST(PlayerContacts, OnlyTheNormalModeKeepsHerInsideTheMap) {
         double x, vx;
         double xAfter, vxAfter;
     } cases[] = {
-        {0, 39, -2, 41, 0},
-        {0, 40, -2, 40, -2},
-        {0, 801, 3, 798, 0},
-        {1, 39, -2, 39, -2},
-        {2, 39, -2, 39, -2},
+        {0, 39, -2, 41, 0},  {0, 40, -2, 40, -2}, {0, 801, 3, 798, 0},
+        {1, 39, -2, 39, -2}, {2, 39, -2, 39, -2},
     };
     PlayerField f(10, 10, 0, 0);  // 800 px wide
     for (const Case& c : cases) {
@@ -135,7 +130,7 @@ TEST(PlayerContacts, FloorByMode) {
         int onGround, anchorPhase, chain;
         int hookColumn;
     } cases[] = {
-        {0, 2, AnchorState::Swing, 30, 1, 0, 0, 7},   // long enough hooked: lets go
+        {0, 2, AnchorState::Swing, 30, 1, 0, 0, 7},  // long enough hooked: lets go
         {0, 2, AnchorState::Swing, 29, 1, 2, 0, 7},
         // On a carrier the anchor lets go only while she rises, and the
         // chain and the remembered cell reset only after 10 hooked frames.
@@ -181,7 +176,7 @@ TEST(PlayerContacts, WallByModeAndAnchorState) {
     } cases[] = {
         {0, AnchorState::Swing, 3, AnchorState::Climb, 333, 0},  // climbs at the head's x
         {0, AnchorState::DiagonalSwing, 3, AnchorState::Climb, 333, 0},
-        {0, AnchorState::Settle, 3, 0, 375, 0},                  // lets go
+        {0, AnchorState::Settle, 3, 0, 375, 0},  // lets go
         {0, 0, -3, 0, 375, -3},
         {1, AnchorState::DiagonalSwing, 3, AnchorState::DiagonalSwing, 373, 0},
         {1, 0, -3, 0, 373, -3},  // a wall on her right pushes her off by 2

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "bosses/boss.h"
+#include "game/play_state.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
 #include "player_fixture.h"
-#include "game/play_state.h"
 #include "shell/scene.h"
 #include "story/music.h"
 

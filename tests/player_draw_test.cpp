@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "effects/particles.h"
+#include "game/play_state.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
 #include "player/player_draw.h"
-#include "game/play_state.h"
 #include "test_support.h"
 
 namespace {
@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         GraphicHandle next = 5000;
         GraphicHandle* all = reinterpret_cast<GraphicHandle*>(&TheHeroineImages);
-        for (size_t i = 0; i < sizeof TheHeroineImages / sizeof(GraphicHandle); ++i) all[i] = next++;
+        for (size_t i = 0; i < sizeof TheHeroineImages / sizeof(GraphicHandle); ++i)
+            all[i] = next++;
         TimeLabelImage = next++;
         ResetPlayerForNewGame();
         ClearAnchor();
@@ -41,7 +42,8 @@ protected:
         draw();
         std::vector<DrawRecord> out;
         for (const DrawRecord& r : KitDrawLog()) {
-            if (r.op != DrawOp::SetBlend && r.op != DrawOp::SetBright && r.op != DrawOp::SetFilter) {
+            if (r.op != DrawOp::SetBlend && r.op != DrawOp::SetBright &&
+                r.op != DrawOp::SetFilter) {
                 out.push_back(r);
             }
         }
@@ -79,10 +81,8 @@ TEST_F(PlayerDrawTest, PortraitFollowsTheState) {
         int state;
         GraphicHandle portrait;
     } cases[] = {
-        {ActionState::Free, im.portraits[0]},
-        {ActionState::HitReaction, im.portraits[1]},
-        {ActionState::Recovering, im.portraits[1]},
-        {ActionState::ItemPose, im.portraits[2]},
+        {ActionState::Free, im.portraits[0]},       {ActionState::HitReaction, im.portraits[1]},
+        {ActionState::Recovering, im.portraits[1]}, {ActionState::ItemPose, im.portraits[2]},
         {ActionState::Dying, im.portraits[0]},
     };
     ThePlayer.hp = 0;
@@ -126,9 +126,12 @@ TEST_F(PlayerDrawTest, BlinksWhileHurtAndRecovering) {
         int state, frames;
         bool drawn;
     } cases[] = {
-        {ActionState::Recovering, 1, true},  {ActionState::Recovering, 2, false},
-        {ActionState::HitReaction, 3, true}, {ActionState::HitReaction, 0, false},
-        {ActionState::Free, 2, true},        {ActionState::Dying, 1, false},
+        {ActionState::Recovering, 1, true},
+        {ActionState::Recovering, 2, false},
+        {ActionState::HitReaction, 3, true},
+        {ActionState::HitReaction, 0, false},
+        {ActionState::Free, 2, true},
+        {ActionState::Dying, 1, false},
         {0, 1, false},
     };
     ThePlayer.animationId = 0;

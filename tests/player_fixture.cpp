@@ -6,11 +6,11 @@
 #include "bosses/boss.h"
 #include "effects/particles.h"
 #include "enemies/enemies.h"
+#include "game/play_state.h"
 #include "input/config.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "game/play_state.h"
 #include "shell/scene.h"
 
 namespace {
@@ -98,9 +98,7 @@ Block& PlaceHook(int c, int r, int blockClass) {
     return b;
 }
 
-void HoldButton(PadButton button, int count) {
-    PadHoldCounters[TheConfig.pad[button]] = count;
-}
+void HoldButton(PadButton button, int count) { PadHoldCounters[TheConfig.pad[button]] = count; }
 
 void ReleaseAllButtons() {
     std::memset(PadHoldCounters, 0, sizeof PadHoldCounters);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "bosses/boss.h"
+#include "game/play_state.h"
 #include "player/player.h"
 #include "player_fixture.h"
-#include "game/play_state.h"
 #include "shell/scene.h"
 
 namespace {
@@ -51,8 +51,8 @@ TEST(PlayerMovement, WalkKeys) {
         double vx;
         int facingRight;
     } cases[] = {
-        {"", "left+right", 3.5, 1},   // right wins
-        {"right", "left", -3.5, 0},   // turning is instant
+        {"", "left+right", 3.5, 1},  // right wins
+        {"right", "left", -3.5, 0},  // turning is instant
         {"left", "right", 3.5, 1},
         {"", "left", -3.5, 0},
     };
@@ -145,9 +145,9 @@ TEST(PlayerMovement, WallStopsOnlyTheStepIntoIt) {
         const char* keys;
         double movedBy;
     } cases[] = {
-        {375, "right", 0},     // wall on her right
+        {375, "right", 0},  // wall on her right
         {375, "left", -3.5},
-        {425, "left", 0},      // wall on her left
+        {425, "left", 0},  // wall on her left
         {425, "right", 3.5},
     };
     for (const Case& c : cases) {
@@ -200,9 +200,9 @@ TEST(PlayerMovement, DeathChecks) {
         int gameOver, scene;
         bool dies;
     } cases[] = {
-        {0, 0, 5, 0, Scene::FieldPlay, false},    // hp 0 is still alive
+        {0, 0, 5, 0, Scene::FieldPlay, false},  // hp 0 is still alive
         {-1, 0, 5, 0, Scene::FieldPlay, true},
-        {10, 200, 5, 0, Scene::FieldPlay, false}, // exactly 200 below: alive
+        {10, 200, 5, 0, Scene::FieldPlay, false},  // exactly 200 below: alive
         {10, 201, 5, 0, Scene::FieldPlay, true},
         {10, 0, 0, 0, Scene::FieldPlay, true},
         {10, 0, 5, 1, Scene::FieldPlay, false},

@@ -36,8 +36,8 @@ std::vector<std::pair<std::string, std::string>> AuthoredData() {
 
 // Held keys that change every few frames, the same for the same frame.
 std::string KeysAt(int frame) {
-    static const char* const kKeys[] = {"right", "left+jump", "anchor", "right+attack",
-                                        "up+anchor", "", "left", "jump+right"};
+    static const char* const kKeys[] = {"right",     "left+jump", "anchor", "right+attack",
+                                        "up+anchor", "",          "left",   "jump+right"};
     const unsigned mix = static_cast<unsigned>(frame / 7) * 2654435761u;
     return kKeys[(mix >> 13) % 8];
 }
@@ -66,7 +66,8 @@ class SaveStateTest : public ::testing::TestWithParam<Case> {};
 TEST_P(SaveStateTest, RestoredRunRepeatsItsTraceByteForByte) {
     const Case& c = GetParam();
     HeadlessGame game(c.stage, c.boss, AuthoredData());
-    for (int f = 0; f < 300; ++f) game.Frame(c.stage < 0 ? (f % 40 == 0 ? "attack" : "") : KeysAt(f));
+    for (int f = 0; f < 300; ++f)
+        game.Frame(c.stage < 0 ? (f % 40 == 0 ? "attack" : "") : KeysAt(f));
     ASSERT_EQ(SceneState, c.sceneAtCapture) << c.name;
 
     std::vector<unsigned char> state(SaveStateBytes());

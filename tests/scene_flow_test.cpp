@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "bosses/boss.h"
-#include "player/player.h"
 #include "game/play_state.h"
+#include "player/player.h"
 #include "shell/scene.h"
 #include "shell/title.h"
 #include "story/music.h"
@@ -111,14 +111,10 @@ TEST(SceneFlow, NextStageOrEnding) {
         int stage, continues;
         int scene, stageAfter, rank, music;
     } cases[] = {
-        {0, 0, Scene::StageLoad, 1, -1, -1},
-        {4, 1, Scene::StageLoad, 5, -1, -1},
-        {5, 0, Scene::PreBossSceneLoad, 6, -1, -1},
-        {5, 1, Scene::EndingLoad, 6, 2, 17},
-        {6, 0, Scene::PreBossSceneLoad, 7, -1, -1},
-        {6, 1, Scene::EndingLoad, 7, 1, 17},
-        {7, 0, Scene::EndingLoad, 8, 0, 17},
-        {7, 1, Scene::EndingLoad, 8, 0, 17},
+        {0, 0, Scene::StageLoad, 1, -1, -1},        {4, 1, Scene::StageLoad, 5, -1, -1},
+        {5, 0, Scene::PreBossSceneLoad, 6, -1, -1}, {5, 1, Scene::EndingLoad, 6, 2, 17},
+        {6, 0, Scene::PreBossSceneLoad, 7, -1, -1}, {6, 1, Scene::EndingLoad, 7, 1, 17},
+        {7, 0, Scene::EndingLoad, 8, 0, 17},        {7, 1, Scene::EndingLoad, 8, 0, 17},
     };
     HeadlessGame game(-1, false, kConfig);
     game.Frame();

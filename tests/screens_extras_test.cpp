@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "extras/endings.h"
-#include "shell/option_screen.h"
-#include "screens_support.h"
 #include "game/play_state.h"
+#include "screens_support.h"
+#include "shell/option_screen.h"
 #include "shell/scene.h"
 
 namespace {
@@ -65,14 +65,12 @@ class GalleryTest : public EndingsRecordTest {
 protected:
     void SetUp() override {
         EndingsRecordTest::SetUp();
-        MakePictures(kit.tree(), {"dat/img/special/sb02.png", "dat/img/special/sb01.dat",
-                                  "dat/img/special/edtext/secret.dat",
-                                  "dat/img/special/edtext/title_ss.png",
-                                  "dat/img/special/edtext/title_s.png",
-                                  "dat/img/special/small/ed_ss.jpg",
-                                  "dat/img/special/small/ed_s.jpg",
-                                  "dat/img/special/large/ed_ss.jpg",
-                                  "dat/img/special/large/ed_s.jpg"});
+        MakePictures(kit.tree(),
+                     {"dat/img/special/sb02.png", "dat/img/special/sb01.dat",
+                      "dat/img/special/edtext/secret.dat", "dat/img/special/edtext/title_ss.png",
+                      "dat/img/special/edtext/title_s.png", "dat/img/special/small/ed_ss.jpg",
+                      "dat/img/special/small/ed_s.jpg", "dat/img/special/large/ed_ss.jpg",
+                      "dat/img/special/large/ed_s.jpg"});
         LoadGalleryImages(OptionRowLabels[6]);
         KitEnableDrawLog(true);
         ResetButtons();

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "bosses/boss.h"
-#include "shell/menus.h"
+#include "game/fonts.h"
+#include "game/play_state.h"
 #include "player/combat.h"
 #include "player/player.h"
 #include "screens_support.h"
-#include "game/play_state.h"
+#include "shell/menus.h"
 #include "shell/scene.h"
-#include "game/fonts.h"
 #include "shell/title.h"
 #include "story/music.h"
 
@@ -35,9 +35,9 @@ TEST_F(MenuTest, TitleCursorMovesWrapsAndSounds) {
         int to;
     };
     const Case cases[] = {
-        {0, {PadUp}, 3},           {3, {PadDown}, 0},  {1, {PadDown}, 2},
-        {2, {PadUp}, 1},           {2, {PadUp, PadDown}, 2},  // up first, then down
-        {0, {PadUp, PadDown}, 0},  {3, {PadUp, PadDown}, 3},
+        {0, {PadUp}, 3},          {3, {PadDown}, 0},        {1, {PadDown}, 2},
+        {2, {PadUp}, 1},          {2, {PadUp, PadDown}, 2},  // up first, then down
+        {0, {PadUp, PadDown}, 0}, {3, {PadUp, PadDown}, 3},
     };
     for (const Case& c : cases) {
         TitleCursor = c.from;
@@ -88,8 +88,8 @@ TEST_F(MenuTest, MenuCursorWrapsAndUpComesBeforeDown) {
         int to;
     };
     const Case cases[] = {
-        {0, {PadUp}, 2}, {2, {PadDown}, 0}, {1, {PadUp, PadDown}, 1}, {0, {PadUp, PadDown}, 0},
-        {1, {}, 1},
+        {0, {PadUp}, 2},          {2, {PadDown}, 0}, {1, {PadUp, PadDown}, 1},
+        {0, {PadUp, PadDown}, 0}, {1, {}, 1},
     };
     for (const Case& c : cases) {
         int32_t cursor = c.from;

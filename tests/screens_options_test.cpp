@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "input/config.h"
-#include "shell/option_screen.h"
 #include "screens_support.h"
+#include "shell/option_screen.h"
 #include "shell/scene.h"
 #include "shell/title.h"
 
@@ -49,14 +49,19 @@ TEST_F(ConfigTest, FileFieldsLandInMemoryOrder) {
         {"usual", "header\n0,1,2,3,6,4,5,11,7,3,2\n", {1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 2}, false},
         {"header may hold anything, CRLF line ends",
          "/\x89\xba,anything at all\r\n8,9,10,12,13,14,15,4,5,1,4\r\n",
-         {9, 12, 10, 8, 14, 13, 15, 4, 5, 1, 4}, false},
+         {9, 12, 10, 8, 14, 13, 15, 4, 5, 1, 4},
+         false},
         // "011" fills the three characters, so its comma reads as an empty
         // (zero) bomb field and every later field shifts by one.
-        {"three characters", "h\n0,1,2,3,6,4,5,011,7,3,3\n", {1, 3, 2, 0, 4, 6, 5, 11, 0, 7, 3},
+        {"three characters",
+         "h\n0,1,2,3,6,4,5,011,7,3,3\n",
+         {1, 3, 2, 0, 4, 6, 5, 11, 0, 7, 3},
          false},
         {"short file", "h\n0,1,2\n", {1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}, false},
         // A bit outside the pad falls back to the shipped binding.
-        {"outside the pad", "h\n0,1,2,3,99,4,-1,11,7,3,3\n", {1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 3},
+        {"outside the pad",
+         "h\n0,1,2,3,99,4,-1,11,7,3,3\n",
+         {1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 3},
          true},
     };
     for (const Case& c : cases) {
@@ -165,13 +170,13 @@ TEST_F(OptionScreenTest, RebindingSwapsWithinTheGroup) {
         EditCopies after;
     };
     const Case cases[] = {
-        {0, {4, 7, 6, 11, 8}, 6, {6, 7, 4, 11, 8}},   // attack takes the anchor's bit
-        {0, {4, 6, 9, 11, 8}, 6, {6, 4, 9, 11, 8}},   // ... or the jump's
+        {0, {4, 7, 6, 11, 8}, 6, {6, 7, 4, 11, 8}},    // attack takes the anchor's bit
+        {0, {4, 6, 9, 11, 8}, 6, {6, 4, 9, 11, 8}},    // ... or the jump's
         {0, {4, 6, 9, 11, 8}, 12, {12, 6, 9, 11, 8}},  // a free bit: no swap
-        {1, {6, 4, 5, 11, 7}, 6, {5, 4, 6, 11, 7}},   // anchor swaps with attack
-        {1, {6, 4, 5, 11, 7}, 4, {6, 5, 4, 11, 7}},   // ... or with jump
-        {2, {6, 4, 5, 11, 7}, 5, {6, 5, 4, 11, 7}},   // jump swaps with anchor
-        {2, {6, 4, 5, 11, 7}, 6, {4, 6, 5, 11, 7}},   // ... or with attack
+        {1, {6, 4, 5, 11, 7}, 6, {5, 4, 6, 11, 7}},    // anchor swaps with attack
+        {1, {6, 4, 5, 11, 7}, 4, {6, 5, 4, 11, 7}},    // ... or with jump
+        {2, {6, 4, 5, 11, 7}, 5, {6, 5, 4, 11, 7}},    // jump swaps with anchor
+        {2, {6, 4, 5, 11, 7}, 6, {4, 6, 5, 11, 7}},    // ... or with attack
     };
     for (const Case& c : cases) {
         OptionCursor = c.row;

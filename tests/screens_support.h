@@ -7,10 +7,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "game/sound_effects.h"
 #include "input/config.h"
 #include "input/pad.h"
 #include "platform/kit.h"
-#include "game/sound_effects.h"
 #include "test_support.h"
 
 // The shipped binding, every counter up, no sound requested.

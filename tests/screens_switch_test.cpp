@@ -6,8 +6,8 @@
 #include "player/combat.h"
 #include "player/player.h"
 #include "screens_support.h"
-#include "stages/checkpoint_switch.h"
 #include "stage/block_grid.h"
+#include "stages/checkpoint_switch.h"
 
 namespace {
 

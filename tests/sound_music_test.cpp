@@ -1,11 +1,11 @@
 // The sound-effect play rules and the music state machine.
 #include <gtest/gtest.h>
 
+#include "game/play_state.h"
+#include "game/sound_effects.h"
 #include "input/config.h"
 #include "input/pad.h"
-#include "game/play_state.h"
 #include "shell/scene.h"
-#include "game/sound_effects.h"
 #include "story/music.h"
 #include "test_support.h"
 
@@ -107,10 +107,10 @@ TEST(Music, StateMachineRows) {
         TimeLimit = c.timeLimit;
         KitClearLogLines();
         MusicStep();
-        EXPECT_EQ(MusicState, c.expected) << "state " << c.state << " scene " << c.scene
-                                          << " stage " << c.stage;
+        EXPECT_EQ(MusicState, c.expected)
+            << "state " << c.state << " scene " << c.scene << " stage " << c.stage;
         const std::string loaded = c.track[0] != '\0' ? std::string("dat/bgm/") + c.track + ".ogg"
-                                                       : std::string("dat/bgm/");
+                                                      : std::string("dat/bgm/");
         EXPECT_EQ(LogContains(loaded), c.track[0] != '\0')
             << "state " << c.state << " scene " << c.scene << " stage " << c.stage;
     }

@@ -36,7 +36,7 @@ TEST_F(StageMotion, PathsGoOneWayAndBackWithABobAtEachEnd) {
     struct Case {
         char c;
         double ax, ay;
-    } cases[] = {{':', 5, -3}, {'b', -5, 3}, {'c', 6, 0},   {'d', -6, 0}, {'g', 0, 6},
+    } cases[] = {{':', 5, -3}, {'b', -5, 3},  {'c', 6, 0}, {'d', -6, 0}, {'g', 0, 6},
                  {'h', 0, -6}, {'j', -5, -3}, {'k', 5, 3}, {'4', -5, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.c);
@@ -58,9 +58,8 @@ TEST_F(StageMotion, OrbitsRunOnceAroundIn400Frames) {
     struct Case {
         char c;
         double speed, phase;
-    } cases[] = {{'e', 5, 0},          {'f', -5, 0},         {'l', 5, pi / 2},
-                 {'m', -5, pi / 2},    {'n', 5, pi},         {'o', -5, pi},
-                 {'p', 5, 3 * pi / 2}, {'q', -5, 3 * pi / 2}};
+    } cases[] = {{'e', 5, 0},  {'f', -5, 0},  {'l', 5, pi / 2},     {'m', -5, pi / 2},
+                 {'n', 5, pi}, {'o', -5, pi}, {'p', 5, 3 * pi / 2}, {'q', -5, 3 * pi / 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.c);
         Block& b = LoadOne(*this, c.c);
@@ -115,7 +114,7 @@ TEST_F(StageMotion, BossHooksTurnAfter200FramesAndKeepTheVelocityAtTheTurn) {
         Update(200);  // m = 0 .. 199
         EXPECT_EQ(b.vx, c.out);
         EXPECT_NEAR(b.scale, 1.0, 1e-9);  // up, down, up, down
-        b.vx = 7;  // m = 200 leaves whatever velocity there is
+        b.vx = 7;                         // m = 200 leaves whatever velocity there is
         UpdateBlocks();
         EXPECT_EQ(b.vx, 7);
         UpdateBlocks();

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/sound_effects.h"
 #include "input/config.h"
 #include "input/pad.h"
-#include "game/sound_effects.h"
 #include "stage_map_fixture.h"
 
 namespace {

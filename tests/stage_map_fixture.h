@@ -9,10 +9,10 @@
 #include <string>
 
 #include "effects/particles.h"
+#include "game/play_state.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "game/play_state.h"
 #include "shell/scene.h"
 #include "stage/block_grid.h"
 #include "stage/block_kinds.h"

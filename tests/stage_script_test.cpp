@@ -2,8 +2,8 @@
 // per-frame gimmicks of the boss arenas.
 #include "bosses_support.h"
 #include "effects/particle_rules.h"
-#include "stages/checkpoint_switch.h"
 #include "stage/block_grid.h"
+#include "stages/checkpoint_switch.h"
 #include "story/music.h"
 
 namespace {
@@ -177,11 +177,11 @@ TEST_F(BossWorld, IntroPanStartsOrbsEveryThirtyFramesAndTheBannerAt310) {
 
 TEST(StageScriptFlow, TheHeroineCannotLeaveTheRestartPointDuringTheIntro) {
     std::string map = Arena(48, 30, 27);
-    HeadlessGame game(0, false,
-                      {{"dat/blockmat/stage0-0.map", map},
-                       {"dat/csv/honban/stage0-0.csv",
-                        "/slot,unused,kind,set,x,y,hp,height,width,armoured\n/\n"},
-                       {"dat/config/config.cfg", kTestConfig}});
+    HeadlessGame game(
+        0, false,
+        {{"dat/blockmat/stage0-0.map", map},
+         {"dat/csv/honban/stage0-0.csv", "/slot,unused,kind,set,x,y,hp,height,width,armoured\n/\n"},
+         {"dat/config/config.cfg", kTestConfig}});
     game.RunUntil([] { return SceneState == Scene::FieldPlay; }, 5);
     ASSERT_EQ(SceneState, Scene::FieldPlay);
     for (int i = 0; i < 299; ++i) {
@@ -363,9 +363,9 @@ TEST_F(BossWorld, RisingScreenClimbsFromFrame60To2549ThenFollows) {
 class FallingShaft : public BossWorld {
 public:
     void SetUp() override {
-        session_.tree().Write("dat/blockmat/stage4-1.map",
-                              std::string(40, ' ') + "\n {" + std::string(38, ' ') + "\n" +
-                                  std::string(40, ' '));
+        session_.tree().Write(
+            "dat/blockmat/stage4-1.map",
+            std::string(40, ' ') + "\n {" + std::string(38, ' ') + "\n" + std::string(40, ' '));
         StageIndex = 4;
         BossMode = 1;
         LoadBlockMap();

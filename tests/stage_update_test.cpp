@@ -58,7 +58,8 @@ TEST_F(StageUpdate, ActiveBlockCarriesBoxAndLinesAfterItsBehaviour) {
 }
 
 TEST_F(StageUpdate, UnassignedAndOutOfTableBehavioursLeaveTheVelocity) {
-    const int numbers[] = {6, 7, 8, 29, 32, 39, 40, 41, 43, 44, 45, 46, 47, 48, 49, 50, -1, 53, 999};
+    const int numbers[] = {6,  7,  8,  29, 32, 39, 40, 41, 43, 44,
+                           45, 46, 47, 48, 49, 50, -1, 53, 999};
     for (int number : numbers) {
         SCOPED_TRACE(number);
         LoadMap("#\n ");
@@ -91,11 +92,10 @@ TEST_F(StageUpdate, ViewWindowFollowsTheCamera) {
         double cameraX, cameraY;
         ViewWindow expected;
     } cases[] = {
-        {0, 0, {0, 18, 0, 12}},
-        {1000, 2000, {6, 31, 12, 37}},
-        {579.9, 1079.9, {0, 25, 0, 25}},   // (579.9 - 500) / 80 truncates to 0
-        {-700, -1200, {0, 10, 0, -2}},     // -2.5 truncates toward zero
-        {7000, 5000, {81, 100, 50, 50}},   // clamped to the columns and line feeds
+        {0, 0, {0, 18, 0, 12}},          {1000, 2000, {6, 31, 12, 37}},
+        {579.9, 1079.9, {0, 25, 0, 25}},  // (579.9 - 500) / 80 truncates to 0
+        {-700, -1200, {0, 10, 0, -2}},    // -2.5 truncates toward zero
+        {7000, 5000, {81, 100, 50, 50}},  // clamped to the columns and line feeds
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cameraX << "," << c.cameraY);

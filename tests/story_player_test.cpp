@@ -4,10 +4,10 @@
 
 #include "effects/effect_kinds.h"
 #include "extras/endings.h"
-#include "shell/option_screen.h"
-#include "screens_support.h"
-#include "shell/scene.h"
 #include "game/fonts.h"
+#include "screens_support.h"
+#include "shell/option_screen.h"
+#include "shell/scene.h"
 #include "story/story_scene.h"
 
 namespace {
@@ -47,7 +47,8 @@ protected:
     std::vector<std::string> Rows() {
         std::vector<std::string> rows;
         for (int i = 0; i <= TheStoryPlayer.row; ++i) {
-            rows.push_back(KitSjisToUtf8(TheStoryPlayer.rows[i], std::strlen(TheStoryPlayer.rows[i])));
+            rows.push_back(
+                KitSjisToUtf8(TheStoryPlayer.rows[i], std::strlen(TheStoryPlayer.rows[i])));
         }
         return rows;
     }
@@ -57,8 +58,8 @@ protected:
 
 TEST_F(StoryPlayerTest, TypewriterShowsOneCharacterAFrameAndWaitsAtThePageEnd) {
     const Rows_ expected[] = {
-        {"あ"}, {"あい"}, {"あいう"}, {"あいう", ""}, {"あいう", "え"}, {"あいう", "えお"},
-        {"あいう", "えお"}, {"あいう", "えお"},
+        {"あ"},           {"あい"},           {"あいう"},         {"あいう", ""},
+        {"あいう", "え"}, {"あいう", "えお"}, {"あいう", "えお"}, {"あいう", "えお"},
     };
     for (const Rows_& rows : expected) {
         Frame();
@@ -144,7 +145,8 @@ TEST_F(StoryPlayerTest, EmptyPageWaitsWithAnEmptyWindow) {
 // and over-long texts stay inside their rows.
 TEST_F(StoryPlayerTest, OverlongPagesAndOddTextsStayInTheWindow) {
     std::string script;
-    for (int i = 0; i < 7; ++i) script += "n,0,0,0,0,0,1,2,0,0,0,0,3,4," + std::to_string(i) + "ab\n";
+    for (int i = 0; i < 7; ++i)
+        script += "n,0,0,0,0,0,1,2,0,0,0,0,3,4," + std::to_string(i) + "ab\n";
     script += "n,0,0,0,0,0,1,2,0,0,0,0,3,4," + std::string(255, 'z') + "\n";
     script += "n,0,0,0,0,0,1,2,0,0,0,0,3,4,C\n";
     Load(script);
@@ -164,11 +166,11 @@ TEST_F(StoryPlayerTest, OverlongPagesAndOddTextsStayInTheWindow) {
 class StoryDrawTest : public StoryPlayerTest {
 protected:
     void SetUp() override {
-        MakePictures(kit.tree(),
-                     {"dat/img/adv/tavin01.png", "dat/img/adv/tavin02.png", "dat/img/adv/ombrel03.png",
-                      "dat/img/adv/sb00.png", "dat/img/adv/sb01.png", "dat/img/adv/sb02.png",
-                      "dat/img/adv/sb03.png", "dat/img/eff/maku.dat",
-                      "dat/img/special/large/ed_a.jpg"});
+        MakePictures(
+            kit.tree(),
+            {"dat/img/adv/tavin01.png", "dat/img/adv/tavin02.png", "dat/img/adv/ombrel03.png",
+             "dat/img/adv/sb00.png", "dat/img/adv/sb01.png", "dat/img/adv/sb02.png",
+             "dat/img/adv/sb03.png", "dat/img/eff/maku.dat", "dat/img/special/large/ed_a.jpg"});
         LoadStoryImages();
         LoadGalleryImages(OptionRowLabels[6]);
         LoadEffectImages();  // the curtain
@@ -229,7 +231,8 @@ TEST_F(StoryDrawTest, EndingPicturesAndTheCurtainHaveNoTextFrame) {
         int background;
         const char* picture;
     };
-    for (const Case& c : {Case{3, "dat/img/special/large/ed_a.jpg"}, Case{7, "dat/img/eff/maku.dat"}}) {
+    for (const Case& c :
+         {Case{3, "dat/img/special/large/ed_a.jpg"}, Case{7, "dat/img/eff/maku.dat"}}) {
         Load("n," + std::to_string(c.background) + ",0,0,0,0,1,2,0,0,0,0,3,4,あC\n");
         std::memset(&TheStoryPlayer, 0, sizeof TheStoryPlayer);
         Frame();

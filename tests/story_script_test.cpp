@@ -17,9 +17,7 @@ protected:
     KitSession kit;
 };
 
-std::string Sjis(const char* utf8) {
-    return KitUtf8ToSjis(utf8);
-}
+std::string Sjis(const char* utf8) { return KitUtf8ToSjis(utf8); }
 
 std::vector<int> Fields(const ScriptPortrait& p) {
     return {p.character, p.visible, p.speaking, p.expression, p.x, p.y};
@@ -61,20 +59,40 @@ TEST_F(StoryScriptTest, FieldRules) {
         std::string text;
     };
     const Case cases[] = {
-        {"wide numbers", "n,5,1,1,0,3,-40,1234,2,0,1,4,99,7,T\n", 5, {1, 1, 0, 3, -40, 1234},
-         {2, 0, 1, 4, 99, 7}, "T"},
+        {"wide numbers",
+         "n,5,1,1,0,3,-40,1234,2,0,1,4,99,7,T\n",
+         5,
+         {1, 1, 0, 3, -40, 1234},
+         {2, 0, 1, 4, 99, 7},
+         "T"},
         // A one-digit field is one character, whatever it is, and the next
         // character is skipped whatever it is.
-        {"non-digits and odd separators", "n,x;1;1;0;3;12,34,2 0 1 4 5,6,T\n", 0,
-         {1, 1, 0, 3, 12, 34}, {2, 0, 1, 4, 5, 6}, "T"},
+        {"non-digits and odd separators",
+         "n,x;1;1;0;3;12,34,2 0 1 4 5,6,T\n",
+         0,
+         {1, 1, 0, 3, 12, 34},
+         {2, 0, 1, 4, 5, 6},
+         "T"},
         // Five characters end a wide field even without its comma, which then
         // becomes the next one-digit field.
-        {"five digits", "n,0,1,1,0,3,12345,7,2,0,1,4,5,6,T\n", 0, {1, 1, 0, 3, 12345, 0},
-         {7, 2, 0, 1, 4, 5}, "6,T"},
-        {"carriage return", "n,0,0,0,0,0,1,2,0,0,0,0,3,4,ab\r\n", 0, {0, 0, 0, 0, 1, 2},
-         {0, 0, 0, 0, 3, 4}, "ab"},
-        {"last line without its end", "n,0,0,0,0,0,1,2,0,0,0,0,3,4,ab", 0, {0, 0, 0, 0, 1, 2},
-         {0, 0, 0, 0, 3, 4}, "ab"},
+        {"five digits",
+         "n,0,1,1,0,3,12345,7,2,0,1,4,5,6,T\n",
+         0,
+         {1, 1, 0, 3, 12345, 0},
+         {7, 2, 0, 1, 4, 5},
+         "6,T"},
+        {"carriage return",
+         "n,0,0,0,0,0,1,2,0,0,0,0,3,4,ab\r\n",
+         0,
+         {0, 0, 0, 0, 1, 2},
+         {0, 0, 0, 0, 3, 4},
+         "ab"},
+        {"last line without its end",
+         "n,0,0,0,0,0,1,2,0,0,0,0,3,4,ab",
+         0,
+         {0, 0, 0, 0, 1, 2},
+         {0, 0, 0, 0, 3, 4},
+         "ab"},
     };
     for (const Case& c : cases) {
         ParseSceneScript(c.line.data(), c.line.size(), c.name);

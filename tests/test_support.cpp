@@ -64,9 +64,7 @@ HeadlessGame::HeadlessGame(int stage, bool boss,
     KitClearLogLines();
 }
 
-HeadlessGame::~HeadlessGame() {
-    KitShutdown();
-}
+HeadlessGame::~HeadlessGame() { KitShutdown(); }
 
 int HeadlessGame::Frame(const std::string& heldKeys) {
     SimScript script;
@@ -123,6 +121,4 @@ KitSession::KitSession() {
     KitClearLogLines();
 }
 
-KitSession::~KitSession() {
-    KitShutdown();
-}
+KitSession::~KitSession() { KitShutdown(); }

@@ -8,12 +8,12 @@
 #include "bosses/boss_behaviours.h"
 #include "effects/effect_kinds.h"
 #include "enemies/enemies.h"
+#include "game/play_state.h"
 #include "game/save_state.h"
+#include "game/sound_effects.h"
 #include "player/anchor.h"
 #include "player/block_contacts.h"
 #include "player/combat.h"
-#include "game/play_state.h"
-#include "game/sound_effects.h"
 #include "stage/block_map.h"
 
 Boss TheBoss;
@@ -23,17 +23,11 @@ static const SavedState Saved(TheBoss, TheBossAction, TheAttackArea);
 AttackState& TheAttackState = TheAttackArea.attack;
 BossShot (&BossShots)[kBossShotCount] = TheAttackArea.shots;
 
-void ClearBoss() {
-    std::memset(&TheBoss, 0, sizeof TheBoss);
-}
+void ClearBoss() { std::memset(&TheBoss, 0, sizeof TheBoss); }
 
-void ClearBossAction() {
-    std::memset(&TheBossAction, 0, sizeof TheBossAction);
-}
+void ClearBossAction() { std::memset(&TheBossAction, 0, sizeof TheBossAction); }
 
-void ClearAttackArea() {
-    std::memset(&TheAttackArea, 0, sizeof TheAttackArea);
-}
+void ClearAttackArea() { std::memset(&TheAttackArea, 0, sizeof TheAttackArea); }
 
 int StartAttack(int pattern, int duration) {
     if (TheAttackState.active != 0) return TheAttackState.pattern;

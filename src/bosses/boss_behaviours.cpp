@@ -17,9 +17,9 @@ const BossBehaviour BossBehaviours[kBossBehaviourCount] = {
 
 // Patterns 2, 3, 5, 13, 14 and 15 are never started; their entries stay empty.
 const AttackPattern AttackPatterns[kAttackPatternCount] = {
-    CagePattern,          FanRowsPattern,        nullptr,         nullptr,
-    SmokeShotPattern4,    nullptr,               SmokeShotPattern6, FallingOrbsPattern,
-    MinesPattern,         BombPattern,           LookAlikesPattern, SwoopOrbitersPattern,
-    SwayingRingPattern,   nullptr,               nullptr,         nullptr,
+    CagePattern,        FanRowsPattern, nullptr,           nullptr,
+    SmokeShotPattern4,  nullptr,        SmokeShotPattern6, FallingOrbsPattern,
+    MinesPattern,       BombPattern,    LookAlikesPattern, SwoopOrbitersPattern,
+    SwayingRingPattern, nullptr,        nullptr,           nullptr,
     SmokeShotPattern16,
 };

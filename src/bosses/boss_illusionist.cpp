@@ -5,9 +5,9 @@
 #include "bosses/boss_patterns.h"
 #include "effects/effect_kinds.h"
 #include "effects/particles.h"
+#include "game/sound_effects.h"
 #include "platform/kit.h"
 #include "player/anchor.h"
-#include "game/sound_effects.h"
 #include "stage/block_map.h"
 
 namespace {
@@ -292,8 +292,8 @@ void SwayingRingPattern() {
         if (a >= 120 && a < 540) {
             s.speed = 0;
             const double b = s.angle + kStep;
-            s.vx = (std::cos(b) - std::cos(s.angle)) * 220 +
-                   9.4 * std::sin(((a - 120) % 180) * kStep);
+            s.vx =
+                (std::cos(b) - std::cos(s.angle)) * 220 + 9.4 * std::sin(((a - 120) % 180) * kStep);
             s.vy = (std::sin(b) - std::sin(s.angle)) * 220;
             s.angle = b;
         } else if (a >= 540 && a < 600) {

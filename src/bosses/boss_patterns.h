@@ -72,14 +72,14 @@ void Stage6Behaviour();
 void Stage7Behaviour();
 
 // Attack patterns by number.
-void CagePattern();            // 0
-void FanRowsPattern();         // 1
-void SmokeShotPattern4();      // 4
-void SmokeShotPattern6();      // 6
-void FallingOrbsPattern();     // 7
-void MinesPattern();           // 8
-void BombPattern();            // 9
-void LookAlikesPattern();      // 10
-void SwoopOrbitersPattern();   // 11
-void SwayingRingPattern();     // 12
-void SmokeShotPattern16();     // 16
+void CagePattern();           // 0
+void FanRowsPattern();        // 1
+void SmokeShotPattern4();     // 4
+void SmokeShotPattern6();     // 6
+void FallingOrbsPattern();    // 7
+void MinesPattern();          // 8
+void BombPattern();           // 9
+void LookAlikesPattern();     // 10
+void SwoopOrbitersPattern();  // 11
+void SwayingRingPattern();    // 12
+void SmokeShotPattern16();    // 16

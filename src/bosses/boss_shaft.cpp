@@ -2,8 +2,8 @@
 // scattering orbs that stop in mid-air and dropping mines that are launched
 // at the heroine.
 #include "bosses/boss_patterns.h"
-#include "platform/kit.h"
 #include "game/sound_effects.h"
+#include "platform/kit.h"
 
 namespace {
 

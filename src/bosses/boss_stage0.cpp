@@ -5,8 +5,8 @@
 #include "effects/effect_kinds.h"
 #include "effects/particles.h"
 #include "game/geometry.h"
-#include "platform/kit.h"
 #include "game/sound_effects.h"
+#include "platform/kit.h"
 #include "stage/block_map.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Stage 1's knight: she sinks into the floor, rises at one of four stations,
 // and fires fans of bolts that stop, hang and shoot off.
 #include "bosses/boss_patterns.h"
-#include "platform/kit.h"
 #include "game/sound_effects.h"
+#include "platform/kit.h"
 
 namespace {
 

@@ -9,4 +9,8 @@ GraphicHandle BossPicturesA[4], BossPicturesB[4], BossPicturesC[4], BossPictures
 GraphicHandle BossPicturesF[8], BossPicturesG[8];
 GraphicHandle BossPictureH, BossPictureI;
 GraphicHandle ShotPictures0[10], ShotPictures1[4], ShotPictures2[4];
-static const SavedState Saved(HudFrameImages, PreBossImage, BossGaugeBack, BossGaugeCover, BossGaugeSegment, BossPicturesA, BossPicturesB, BossPicturesC, BossPicturesD, BossPicturesE, BossPicturesF, BossPicturesG, BossPictureH, BossPictureI, ShotPictures0, ShotPictures1, ShotPictures2);
+static const SavedState Saved(HudFrameImages, PreBossImage, BossGaugeBack, BossGaugeCover,
+                              BossGaugeSegment, BossPicturesA, BossPicturesB, BossPicturesC,
+                              BossPicturesD, BossPicturesE, BossPicturesF, BossPicturesG,
+                              BossPictureH, BossPictureI, ShotPictures0, ShotPictures1,
+                              ShotPictures2);

@@ -47,8 +47,7 @@ void EnemyBurst(int enemyIndex) {
 
 void EnemyHitFlash(int enemyIndex) {
     if (enemyIndex < 0 || enemyIndex >= kFieldEnemyCount) return;
-    HitFlashAt(ParticleKind::EnemyHitFlash, FieldEnemies[enemyIndex].x,
-               FieldEnemies[enemyIndex].y);
+    HitFlashAt(ParticleKind::EnemyHitFlash, FieldEnemies[enemyIndex].x, FieldEnemies[enemyIndex].y);
 }
 
 void HeroineBurst() {
@@ -175,8 +174,8 @@ void StartBanner() {
     } words[2] = {{ParticleKind::BannerWord1, EffectImages.titleWord1, 375},
                   {ParticleKind::BannerWord2, EffectImages.titleWord2, 350}};
     for (const auto& w : words) {
-        if (Particle* p = NewScreenParticle(w.kind, w.image, ParticleBlend::Additive, 255, 1, 1570,
-                                            w.y)) {
+        if (Particle* p =
+                NewScreenParticle(w.kind, w.image, ParticleBlend::Additive, 255, 1, 1570, w.y)) {
             p->vx = -20;
         }
     }
@@ -247,6 +246,4 @@ void CentreFlash() {
                       500, 375);
 }
 
-void SwitchFlash(double x, double y) {
-    HitFlashAt(ParticleKind::EnemyHitFlash, x + 40, y + 40);
-}
+void SwitchFlash(double x, double y) { HitFlashAt(ParticleKind::EnemyHitFlash, x + 40, y + 40); }

@@ -5,12 +5,12 @@
 #include "bosses/boss.h"  // up: the boss emitters charge, burst and fall at the boss
 #include "effects/effect_kinds.h"
 #include "effects/particle_rules.h"
-#include "game/geometry.h"
-#include "player/anchor.h"
 #include "game/camera.h"
+#include "game/geometry.h"
 #include "game/math.h"
 #include "game/scene_state.h"
 #include "game/sound_effects.h"
+#include "player/anchor.h"
 #include "player/player.h"
 
 namespace {
@@ -61,8 +61,8 @@ void BossChargeEmitter(EffectEmitter& e) {
         }
     }
     if (e.age == 30) {
-        NewParticle(ParticleKind::ShrinkingWave, EffectImages.wave, ParticleBlend::Additive, 120,
-                    3, TheBoss.x, TheBoss.y);
+        NewParticle(ParticleKind::ShrinkingWave, EffectImages.wave, ParticleBlend::Additive, 120, 3,
+                    TheBoss.x, TheBoss.y);
     }
     if (e.age == 60) {
         RequestSound(Se::BossRelease);

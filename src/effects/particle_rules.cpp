@@ -5,18 +5,16 @@
 #include "bosses/boss.h"  // up: the boss effects follow and end with the boss
 #include "effects/effect_kinds.h"
 #include "game/geometry.h"
-#include "player/anchor.h"
 #include "game/math.h"
 #include "game/play_state.h"
 #include "game/sound_effects.h"
+#include "player/anchor.h"
 #include "player/player.h"
 
 namespace {
 
 // Blend parameters are whole numbers: a fractional step is cut toward zero.
-int32_t Stepped(int32_t alpha, double step) {
-    return static_cast<int32_t>(alpha + step);
-}
+int32_t Stepped(int32_t alpha, double step) { return static_cast<int32_t>(alpha + step); }
 
 void Free(Particle& p) { p.active = 0; }
 

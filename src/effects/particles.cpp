@@ -5,8 +5,8 @@
 
 #include "effects/emitters.h"
 #include "effects/particle_rules.h"
-#include "game/geometry.h"
 #include "game/camera.h"
+#include "game/geometry.h"
 #include "game/record_pool.h"
 #include "game/save_state.h"
 
@@ -14,15 +14,12 @@ Particle Particles[kParticleCount];
 EffectEmitter EffectEmitters[kEmitterCount];
 int32_t ShakeRunning, ShakeCount, ShakeDuration, ShakeAmplitude;
 int32_t ShakeX, ShakeY;
-static const SavedState Saved(Particles, EffectEmitters, ShakeRunning, ShakeCount, ShakeDuration, ShakeAmplitude, ShakeX, ShakeY);
+static const SavedState Saved(Particles, EffectEmitters, ShakeRunning, ShakeCount, ShakeDuration,
+                              ShakeAmplitude, ShakeX, ShakeY);
 
-int AllocateParticle() {
-    return FirstFreeSlot(Particles);
-}
+int AllocateParticle() { return FirstFreeSlot(Particles); }
 
-int AllocateEmitter() {
-    return FirstFreeSlot(EffectEmitters);
-}
+int AllocateEmitter() { return FirstFreeSlot(EffectEmitters); }
 
 // The first free record of POOL, cleared and live: KIND at (X, Y).
 template <typename Record, std::size_t N>
@@ -111,24 +108,25 @@ static void DrawParticle(const Particle& p) {
     const double worldX = p.x - CameraX + ShakeX;
     const double worldY = p.y - CameraY + ShakeY;
     switch (p.style) {
-    case ParticleStyle::Beam:
-        DrawImageAlongSegment(static_cast<float>(worldX), static_cast<float>(worldY),
-                              static_cast<float>(p.w), static_cast<float>(p.h), p.image, p.angle);
-        break;
-    case ParticleStyle::Box:
-        KitDrawExtendImage(worldX, worldY, worldX + p.w, worldY + p.h, p.image, true);
-        break;
-    case ParticleStyle::Corners:
-        KitDrawExtendImage(p.x1 - CameraX + ShakeX, p.y1 - CameraY + ShakeY,
-                           p.x2 - CameraX + ShakeX, p.y2 - CameraY + ShakeY, p.image, true);
-        break;
-    case ParticleStyle::Screen:
-        KitDrawRotaImage(p.x + ShakeX, p.y + ShakeY, p.scale, p.angle, p.image, true,
-                         p.flip == 1);
-        break;
-    default:
-        KitDrawRotaImage(worldX, worldY, p.scale, p.angle, p.image, true, p.flip == 1);
-        break;
+        case ParticleStyle::Beam:
+            DrawImageAlongSegment(static_cast<float>(worldX), static_cast<float>(worldY),
+                                  static_cast<float>(p.w), static_cast<float>(p.h), p.image,
+                                  p.angle);
+            break;
+        case ParticleStyle::Box:
+            KitDrawExtendImage(worldX, worldY, worldX + p.w, worldY + p.h, p.image, true);
+            break;
+        case ParticleStyle::Corners:
+            KitDrawExtendImage(p.x1 - CameraX + ShakeX, p.y1 - CameraY + ShakeY,
+                               p.x2 - CameraX + ShakeX, p.y2 - CameraY + ShakeY, p.image, true);
+            break;
+        case ParticleStyle::Screen:
+            KitDrawRotaImage(p.x + ShakeX, p.y + ShakeY, p.scale, p.angle, p.image, true,
+                             p.flip == 1);
+            break;
+        default:
+            KitDrawRotaImage(worldX, worldY, p.scale, p.angle, p.image, true, p.flip == 1);
+            break;
     }
     if (p.blend == ParticleBlend::Additive || p.blend == ParticleBlend::Alpha) {
         KitSetBlendMode(KitBlendNone, 0);

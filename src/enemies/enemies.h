@@ -61,9 +61,7 @@ struct FieldEnemy {
 constexpr int kFieldEnemyCount = 1000;
 extern FieldEnemy FieldEnemies[kFieldEnemyCount];
 
-inline Box BoxOf(const FieldEnemy& e) {
-    return Box{e.boxLeft, e.boxTop, e.boxRight, e.boxBottom};
-}
+inline Box BoxOf(const FieldEnemy& e) { return Box{e.boxLeft, e.boxTop, e.boxRight, e.boxBottom}; }
 
 constexpr int kEnemyKindCount = 15;
 constexpr int kEnemyPictureSets = 5;

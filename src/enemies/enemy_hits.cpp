@@ -1,10 +1,10 @@
 #include "effects/effect_kinds.h"
 #include "enemies/enemies.h"
-#include "player/anchor.h"
-#include "player/combat.h"
 #include "game/math.h"
 #include "game/scene_state.h"
 #include "game/sound_effects.h"
+#include "player/anchor.h"
+#include "player/combat.h"
 #include "player/player.h"
 
 namespace {

@@ -28,27 +28,22 @@ static bool RemovedByDistance(FieldEnemy& e) {
 static void RunState(int slot) {
     FieldEnemy& e = FieldEnemies[slot];
     switch (e.state) {
-    case EnemyState::Active:
-        RunEnemyKind(slot);
-        break;
-    case EnemyState::Hit:
-        // Reels back from the heroine, then recovers.
-        e.floating = 0;
-        if (e.stateTimer <= 9) e.vx = ThePlayer.x > e.x ? -1 : 1;
-        if (e.stateTimer > 10) {
-            e.state = EnemyState::Recovering;
-            e.stateTimer = 0;
-        }
-        break;
-    case EnemyState::Dying:
-        RunDefeatSequence(slot);
-        break;
-    case EnemyState::Recovering:
-        if (e.stateTimer > 0) e.state = EnemyState::Active;
-        RunEnemyKind(slot);
-        break;
-    default:
-        break;
+        case EnemyState::Active: RunEnemyKind(slot); break;
+        case EnemyState::Hit:
+            // Reels back from the heroine, then recovers.
+            e.floating = 0;
+            if (e.stateTimer <= 9) e.vx = ThePlayer.x > e.x ? -1 : 1;
+            if (e.stateTimer > 10) {
+                e.state = EnemyState::Recovering;
+                e.stateTimer = 0;
+            }
+            break;
+        case EnemyState::Dying: RunDefeatSequence(slot); break;
+        case EnemyState::Recovering:
+            if (e.stateTimer > 0) e.state = EnemyState::Active;
+            RunEnemyKind(slot);
+            break;
+        default: break;
     }
 }
 

@@ -14,13 +14,9 @@ EnemyPlacement EnemyPlacements[kPlacementCount];
 FieldEnemy FieldEnemies[kFieldEnemyCount];
 static const SavedState Saved(EnemyPlacements, FieldEnemies);
 
-void FillEnemyPlacements() {
-    std::memset(EnemyPlacements, 0xFF, sizeof EnemyPlacements);
-}
+void FillEnemyPlacements() { std::memset(EnemyPlacements, 0xFF, sizeof EnemyPlacements); }
 
-void ClearFieldEnemies() {
-    std::memset(FieldEnemies, 0, sizeof FieldEnemies);
-}
+void ClearFieldEnemies() { std::memset(FieldEnemies, 0, sizeof FieldEnemies); }
 
 namespace {
 
@@ -47,16 +43,16 @@ double ToSingle(const char* text) {
 
 void StoreField(EnemyPlacement& row, int column, const char* text) {
     switch (column) {
-    case 0: row.slot = ToInt(text); break;
-    case 1: row.column1 = ToInt(text); break;
-    case 2: row.kind = ToInt(text); break;
-    case 3: row.imageSet = ToInt(text); break;
-    case 4: row.x = ToSingle(text); break;
-    case 5: row.y = ToSingle(text); break;
-    case 6: row.hitPoints = ToInt(text); break;
-    case 7: row.height = ToInt(text); break;
-    case 8: row.width = ToInt(text); break;
-    default: row.armoured = ToInt(text); break;
+        case 0: row.slot = ToInt(text); break;
+        case 1: row.column1 = ToInt(text); break;
+        case 2: row.kind = ToInt(text); break;
+        case 3: row.imageSet = ToInt(text); break;
+        case 4: row.x = ToSingle(text); break;
+        case 5: row.y = ToSingle(text); break;
+        case 6: row.hitPoints = ToInt(text); break;
+        case 7: row.height = ToInt(text); break;
+        case 8: row.width = ToInt(text); break;
+        default: row.armoured = ToInt(text); break;
     }
 }
 

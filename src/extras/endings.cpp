@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "game/play_state.h"
 #include "game/save_state.h"
+#include "game/scene_state.h"
 #include "input/pad.h"
 #include "input/settings_file.h"
-#include "game/play_state.h"
-#include "game/scene_state.h"
 
 GraphicHandle EndingLargeImages[4];
 GalleryState TheGallery;
@@ -19,7 +19,8 @@ static GraphicHandle SecretEntry;
 static GraphicHandle EndingTitles[4];
 static GraphicHandle EndingSmallImages[4];
 static GraphicHandle BackRowLabel;
-static const SavedState Saved(TheGallery, EndingLargeImages, GalleryBackground, GalleryCursorBar, SecretEntry, EndingTitles, EndingSmallImages, BackRowLabel);
+static const SavedState Saved(TheGallery, EndingLargeImages, GalleryBackground, GalleryCursorBar,
+                              SecretEntry, EndingTitles, EndingSmallImages, BackRowLabel);
 
 constexpr int kBackRow = 4;
 static const int kRowY[5] = {230, 310, 390, 470, 600};

@@ -3,7 +3,8 @@
 
 FontHandle Font20, Font30, Font50;
 unsigned ColourWhite, ColourRed, ColourGreen, ColourNearBlack;
-static const SavedState Saved(Font20, Font30, Font50, ColourWhite, ColourRed, ColourGreen, ColourNearBlack);
+static const SavedState Saved(Font20, Font30, Font50, ColourWhite, ColourRed, ColourGreen,
+                              ColourNearBlack);
 
 void CreateSharedFonts() {
     static const char kFace[] = "ＭＳ Ｐゴシック";

@@ -45,9 +45,7 @@ int SegmentsIntersect(const Segment& s, const Segment& t) {
     return (abD * abC <= 0 && cdA * cdB <= 0) ? 1 : 0;
 }
 
-double RandomSymmetric(double v) {
-    return (2 * v * KitRandom(10000)) / 10000 - v;
-}
+double RandomSymmetric(double v) { return (2 * v * KitRandom(10000)) / 10000 - v; }
 
 void DrawImageAlongSegment(float x, float y, float length, float thickness, GraphicHandle image,
                            double angle) {

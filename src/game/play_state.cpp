@@ -11,7 +11,8 @@ int32_t ContinuesUsed;
 int32_t EndingRank;
 int32_t EndingsSeen[4];
 int32_t KillLine;
-static const SavedState Saved(StageIndex, TimeLeft, TimeLimit, SecondCounter, FieldBrightness, GoalPoint, ContinuesUsed, EndingRank, EndingsSeen, KillLine);
+static const SavedState Saved(StageIndex, TimeLeft, TimeLimit, SecondCounter, FieldBrightness,
+                              GoalPoint, ContinuesUsed, EndingRank, EndingsSeen, KillLine);
 
 void TimeStep() {
     SecondCounter += 1;

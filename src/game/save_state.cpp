@@ -32,9 +32,7 @@ void AddToSaveState(void* object, std::size_t bytes) {
     GameBytes += bytes;
 }
 
-std::size_t SaveStateBytes() {
-    return GameBytes + KitStateBytes();
-}
+std::size_t SaveStateBytes() { return GameBytes + KitStateBytes(); }
 
 void CaptureState(void* buffer) {
     auto* out = static_cast<unsigned char*>(buffer);

@@ -8,7 +8,8 @@ int32_t FadeBrightness;
 GraphicHandle PauseSnapshot;
 int32_t BossMode;
 int32_t FieldDim = 255;
-static const SavedState Saved(SceneState, SceneFrame, FadeCounter, FadeBrightness, PauseSnapshot, BossMode, FieldDim);
+static const SavedState Saved(SceneState, SceneFrame, FadeCounter, FadeBrightness, PauseSnapshot,
+                              BossMode, FieldDim);
 
 int FadeOutStep() {
     int completed = 0;

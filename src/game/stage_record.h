@@ -138,14 +138,14 @@ struct StageRecord {
 
     // Rules the subsystems below read.
     BackgroundLayout fieldBackground{}, bossBackground{};
-    bool shotsBounce{};                // the boss's shots bounce off block lines
-    int32_t fieldEnemyReaction{};      // hit reaction of an enemy's touch while walking
-    MusicTrack storyTrack{};           // the track of its story scenes
-    MusicTrack preBossTrack{};         // the track of its pre-boss story after the field
-    bool bossOnly{};                   // no field part; its track starts on a story button
-    bool storyLeadsToField{};          // its opening and post-boss story lead to a field
-    bool finalStage{};                 // its fight ends the game
-    int32_t endingRank{};              // -1: the next stage follows; else the ending reached after it
+    bool shotsBounce{};            // the boss's shots bounce off block lines
+    int32_t fieldEnemyReaction{};  // hit reaction of an enemy's touch while walking
+    MusicTrack storyTrack{};       // the track of its story scenes
+    MusicTrack preBossTrack{};     // the track of its pre-boss story after the field
+    bool bossOnly{};               // no field part; its track starts on a story button
+    bool storyLeadsToField{};      // its opening and post-boss story lead to a field
+    bool finalStage{};             // its fight ends the game
+    int32_t endingRank{};          // -1: the next stage follows; else the ending reached after it
 
     StageRoutine load{};
     StageRoutine start{};
@@ -162,9 +162,5 @@ constexpr int kStageCount = 8;
 constexpr int kStageTableSize = 9;
 extern const StageRecord* const StageTable[kStageTableSize];
 
-inline const StageRecord& StageAt(int index) {
-    return *StageTable[index];
-}
-inline const StageRecord& CurrentStage() {
-    return StageAt(StageIndex);
-}
+inline const StageRecord& StageAt(int index) { return *StageTable[index]; }
+inline const StageRecord& CurrentStage() { return StageAt(StageIndex); }

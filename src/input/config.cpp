@@ -25,8 +25,8 @@ static const char* const kButtonNames[PadButtonCount] = {
 // used instead.
 static int32_t CheckedPadBit(PadButton button, int value) {
     if (value >= 0 && value <= 15) return value;
-    KitLog("config.cfg: %s button bit %d is outside 0-15; using %d\n", kButtonNames[button],
-           value, kDefaultPadBits[button]);
+    KitLog("config.cfg: %s button bit %d is outside 0-15; using %d\n", kButtonNames[button], value,
+           kDefaultPadBits[button]);
     return kDefaultPadBits[button];
 }
 
@@ -34,8 +34,8 @@ void LoadConfig() {
     int values[11];
     if (!ReadShortFields(kConfigPath, values, 11)) return;
 
-    static const PadButton kFileOrder[9] = {PadDown,   PadLeft,   PadRight, PadUp,  PadAttack,
-                                            PadJump,   PadAnchor, PadStart, PadBomb};
+    static const PadButton kFileOrder[9] = {PadDown, PadLeft,   PadRight, PadUp,  PadAttack,
+                                            PadJump, PadAnchor, PadStart, PadBomb};
     for (int i = 0; i < 9; ++i) {
         TheConfig.pad[kFileOrder[i]] = CheckedPadBit(kFileOrder[i], values[i]);
     }

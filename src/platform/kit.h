@@ -87,8 +87,8 @@ void KitDrawRotaImage(double cx, double cy, double scale, double angle, GraphicH
                       bool trans, bool mirror);
 // Stretched onto four corners: top-left, top-right, bottom-right, bottom-left
 // of the picture.
-void KitDrawModiImage(double x1, double y1, double x2, double y2, double x3, double y3,
-                      double x4, double y4, GraphicHandle image, bool trans);
+void KitDrawModiImage(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                      double y4, GraphicHandle image, bool trans);
 // Stretched onto the rectangle (x1, y1) - (x2, y2).
 void KitDrawExtendImage(double x1, double y1, double x2, double y2, GraphicHandle image,
                         bool trans);
@@ -150,8 +150,16 @@ void KitInjectInput(const uint8_t keys[256], int padWord, int padCount);
 
 // DirectInput key codes used by the game.
 enum KitKey : int {
-    KeyEscape = 1, KeyZ = 44, KeyX = 45, KeyLeftShift = 42, KeySpace = 57, KeyF3 = 61,
-    KeyUp = 200, KeyLeft = 203, KeyRight = 205, KeyDown = 208,
+    KeyEscape = 1,
+    KeyZ = 44,
+    KeyX = 45,
+    KeyLeftShift = 42,
+    KeySpace = 57,
+    KeyF3 = 61,
+    KeyUp = 200,
+    KeyLeft = 203,
+    KeyRight = 205,
+    KeyDown = 208,
 };
 
 // ------------------------------------------------------------------ files
@@ -199,7 +207,17 @@ void KitMessageBox(const char* caption, const char* text);
 // order, so that tests can check what a frame drew. Cleared by KitClearScreen.
 
 enum class DrawOp {
-    Image, ImageF, Rota, Modi, Extend, Rect, Box, String, SetBlend, SetBright, SetFilter,
+    Image,
+    ImageF,
+    Rota,
+    Modi,
+    Extend,
+    Rect,
+    Box,
+    String,
+    SetBlend,
+    SetBright,
+    SetFilter,
 };
 
 struct DrawRecord {

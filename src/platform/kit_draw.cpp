@@ -30,7 +30,8 @@ bool Prepare(GraphicHandle image, int filter, bool trans, kit::ImageView* view) 
 // A textured quad through the geometry path, which takes brightness and
 // alpha from the vertex colours only.
 void DrawQuad(const kit::ImageView& view, const double xy[8]) {
-    SDL_Color colour{static_cast<Uint8>(TheDrawState.brightR), static_cast<Uint8>(TheDrawState.brightG),
+    SDL_Color colour{static_cast<Uint8>(TheDrawState.brightR),
+                     static_cast<Uint8>(TheDrawState.brightG),
                      static_cast<Uint8>(TheDrawState.brightB), kit::AlphaFor()};
     const float u0 = static_cast<float>(view.rect.x) / static_cast<float>(view.texW);
     const float v0 = static_cast<float>(view.rect.y) / static_cast<float>(view.texH);
@@ -39,7 +40,8 @@ void DrawQuad(const kit::ImageView& view, const double xy[8]) {
     const float uv[8] = {u0, v0, u1, v0, u1, v1, u0, v1};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
-        vertices[i].position = SDL_FPoint{static_cast<float>(xy[2 * i]), static_cast<float>(xy[2 * i + 1])};
+        vertices[i].position =
+            SDL_FPoint{static_cast<float>(xy[2 * i]), static_cast<float>(xy[2 * i + 1])};
         vertices[i].color = colour;
         vertices[i].tex_coord = SDL_FPoint{uv[2 * i], uv[2 * i + 1]};
     }
@@ -53,17 +55,15 @@ namespace kit {
 
 SDL_BlendMode BlendFor(bool trans) {
     switch (TheDrawState.blendMode) {
-    case KitBlendAlpha:
-        return SDL_BLENDMODE_BLEND;
-    case KitBlendAdd:
-        return SDL_BLENDMODE_ADD;
-    default:
-        return trans ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        case KitBlendAlpha: return SDL_BLENDMODE_BLEND;
+        case KitBlendAdd: return SDL_BLENDMODE_ADD;
+        default: return trans ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     }
 }
 
 Uint8 AlphaFor() {
-    return static_cast<Uint8>(TheDrawState.blendMode == KitBlendNone ? 255 : TheDrawState.blendParam);
+    return static_cast<Uint8>(TheDrawState.blendMode == KitBlendNone ? 255
+                                                                     : TheDrawState.blendParam);
 }
 
 void ApplyTextureState(SDL_Texture* texture, bool trans) {
@@ -130,14 +130,14 @@ void KitDrawRotaImage(double cx, double cy, double scale, double angle, GraphicH
     if (!Prepare(image, TheDrawState.filter, trans, &v)) return;
     double w = v.rect.w * scale;
     double h = v.rect.h * scale;
-    SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2), static_cast<float>(w),
-                  static_cast<float>(h)};
-    SDL_RenderCopyExF(TheCore.renderer, v.texture, &v.rect, &dst, angle * kDegreesPerRadian, nullptr,
-                      mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2),
+                  static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyExF(TheCore.renderer, v.texture, &v.rect, &dst, angle * kDegreesPerRadian,
+                      nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-void KitDrawModiImage(double x1, double y1, double x2, double y2, double x3, double y3,
-                      double x4, double y4, GraphicHandle image, bool trans) {
+void KitDrawModiImage(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                      double y4, GraphicHandle image, bool trans) {
     const double xy[8] = {x1, y1, x2, y2, x3, y3, x4, y4};
     if (DrawRecord* r = kit::RecordDraw(DrawOp::Modi, image, x1, y1)) {
         for (int i = 0; i < 8; ++i) r->corners[i] = xy[i];
@@ -195,10 +195,10 @@ void KitDrawBox(int x1, int y1, int x2, int y2, unsigned colour, bool fill) {
     if (x2 == x1 || y2 == y1) return;
     SDL_Renderer* r = TheCore.renderer;
     SDL_SetRenderDrawBlendMode(r, kit::BlendFor(false));
-    SDL_SetRenderDrawColor(r, static_cast<Uint8>(((colour >> 16) & 0xFF) * TheDrawState.brightR / 255),
-                           static_cast<Uint8>(((colour >> 8) & 0xFF) * TheDrawState.brightG / 255),
-                           static_cast<Uint8>((colour & 0xFF) * TheDrawState.brightB / 255),
-                           kit::AlphaFor());
+    SDL_SetRenderDrawColor(
+        r, static_cast<Uint8>(((colour >> 16) & 0xFF) * TheDrawState.brightR / 255),
+        static_cast<Uint8>(((colour >> 8) & 0xFF) * TheDrawState.brightG / 255),
+        static_cast<Uint8>((colour & 0xFF) * TheDrawState.brightB / 255), kit::AlphaFor());
     SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
     if (fill) {
         SDL_RenderFillRect(r, &rect);

@@ -79,7 +79,8 @@ int InitOffscreen() {
     // Every frame draws into the draw screen texture, never onto the
     // renderer's own surface, so a token surface spares a full-screen
     // allocation on every start.
-    TheCore.offscreenSurface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    TheCore.offscreenSurface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     if (TheCore.offscreenSurface == nullptr) return -1;
     TheCore.renderer = SDL_CreateSoftwareRenderer(TheCore.offscreenSurface);
     if (TheCore.renderer == nullptr) {
@@ -175,7 +176,8 @@ int KitInit(KitMode mode, const char* title) {
     kit::StartText();
     kit::StartSound();
     kit::StartInput();
-    KitSeedRandom(mode == KitMode::Window ? static_cast<uint32_t>(SDL_GetPerformanceCounter()) : 1u);
+    KitSeedRandom(mode == KitMode::Window ? static_cast<uint32_t>(SDL_GetPerformanceCounter())
+                                          : 1u);
     return 0;
 }
 
@@ -203,20 +205,15 @@ int KitProcessMessages() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-        case SDL_QUIT:
-            closing = 1;
-            break;
-        case SDL_KEYDOWN:
-            if (event.key.repeat == 0 &&
-                (event.key.keysym.scancode == SDL_SCANCODE_F11 ||
-                 (event.key.keysym.scancode == SDL_SCANCODE_RETURN &&
-                  (event.key.keysym.mod & KMOD_ALT) != 0))) {
-                ToggleFullscreen();
-            }
-            break;
-        default:
-            kit::InputEvent(event);
-            break;
+            case SDL_QUIT: closing = 1; break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat == 0 && (event.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                                              (event.key.keysym.scancode == SDL_SCANCODE_RETURN &&
+                                               (event.key.keysym.mod & KMOD_ALT) != 0))) {
+                    ToggleFullscreen();
+                }
+                break;
+            default: kit::InputEvent(event); break;
         }
     }
     return closing;
@@ -275,8 +272,8 @@ int KitSaveScreenPng(const char* path) {
         SDL_CreateRGBSurfaceWithFormat(0, kit::kScreenW, kit::kScreenH, 24, SDL_PIXELFORMAT_RGB24);
     if (shot == nullptr) return -1;
     SDL_SetRenderTarget(TheCore.renderer, TheCore.drawScreen);
-    int result = SDL_RenderReadPixels(TheCore.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
-                                      shot->pitch);
+    int result = SDL_RenderReadPixels(TheCore.renderer, nullptr, SDL_PIXELFORMAT_RGB24,
+                                      shot->pixels, shot->pitch);
     if (result == 0) result = IMG_SavePNG(shot, path);
     if (result != 0) KitLog("screenshot error: %s: %s\n", path, SDL_GetError());
     SDL_FreeSurface(shot);
@@ -287,7 +284,8 @@ void KitMessageBox(const char* caption, const char* text) {
     if (caption == nullptr) caption = "";
     if (text == nullptr) text = "";
     if (TheCore.mode == KitMode::Window && TheCore.window != nullptr) {
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, TheCore.window) == 0) {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, TheCore.window) ==
+            0) {
             return;
         }
     }

@@ -31,7 +31,7 @@ struct Image {
 };
 
 std::vector<Sheet> Sheets;
-std::vector<Image> Images(1);  // handle 0 is "no image"
+std::vector<Image> Images(1);            // handle 0 is "no image"
 std::map<std::string, int> SheetByPath;  // loading the same file twice decodes it once
 
 const Image* ImageOf(GraphicHandle image) {
@@ -144,8 +144,8 @@ int KitLoadDivImage(const char* path, int total, int across, int down, int w, in
     int sheet = LoadSheet(path);
     if (sheet < 0) return -1;
     const Sheet& s = Sheets[static_cast<size_t>(sheet)];
-    if (across <= 0 || down <= 0 || w <= 0 || h <= 0 || total > across * down ||
-        across * w > s.w || down * h > s.h) {
+    if (across <= 0 || down <= 0 || w <= 0 || h <= 0 || total > across * down || across * w > s.w ||
+        down * h > s.h) {
         KitLog("image divide error: %s (%d frames, %d x %d of %d x %d, picture %d x %d)\n", path,
                total, across, down, w, h, s.w, s.h);
         return -1;
@@ -180,7 +180,8 @@ void KitCopyScreenTo(GraphicHandle screenImage) {
     if (!s.screen) return;
     SDL_Renderer* r = TheCore.renderer;
     if (s.textures[0] == nullptr && !s.failed) {
-        s.textures[0] = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, s.w, s.h);
+        s.textures[0] =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, s.w, s.h);
         if (s.textures[0] == nullptr) {
             KitLog("screen image error: %s\n", SDL_GetError());
             s.failed = true;

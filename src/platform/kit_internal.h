@@ -36,8 +36,7 @@ extern DrawState TheDrawState;
 
 // True when draw calls should touch pixels.
 inline bool Rasterising() {
-    return TheCore.renderer != nullptr &&
-           (TheCore.mode == KitMode::Window || TheCore.rasterise);
+    return TheCore.renderer != nullptr && (TheCore.mode == KitMode::Window || TheCore.rasterise);
 }
 
 // The SDL blend mode and alpha a draw uses under the current draw state.
@@ -107,8 +106,8 @@ void RestoreSounds(const SavedKit& saved);
 // The texture behind an image handle, for the filter a draw asks for.
 struct ImageView {
     SDL_Texture* texture;
-    SDL_Rect rect;      // the frame inside the texture
-    int texW, texH;     // the texture's full size
+    SDL_Rect rect;   // the frame inside the texture
+    int texW, texH;  // the texture's full size
 };
 bool ViewImage(GraphicHandle image, int filter, ImageView* view);
 

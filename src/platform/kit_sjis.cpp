@@ -22,7 +22,8 @@ size_t Utf8Length(unsigned char lead) {
 
 // Converts with `cd`, writing "?" for each character that cannot be read or
 // written. `skipUtf8` says how to step over a bad input character.
-std::string Convert(const char* to, const char* from, const char* text, size_t length, bool skipUtf8) {
+std::string Convert(const char* to, const char* from, const char* text, size_t length,
+                    bool skipUtf8) {
     std::string out;
     if (text == nullptr || length == 0) return out;
     iconv_t cd = iconv_open(to, from);

@@ -18,10 +18,10 @@ namespace {
 constexpr double kLong = 1.0e9;  // a length we could not read: plays until stopped
 
 struct Playback {
-    int channel = -1;           // the mixer channel (real audio)
-    uint64_t startFrame = 0;    // when it started (silent model)
+    int channel = -1;         // the mixer channel (real audio)
+    uint64_t startFrame = 0;  // when it started (silent model)
     bool loop = false;
-    bool inTail = false;        // looping from the loop start on
+    bool inTail = false;  // looping from the loop start on
 };
 
 struct Sound {
@@ -38,9 +38,9 @@ struct Sound {
 };
 
 std::vector<Sound> Sounds(1);  // handle 0 is "no sound"
-bool RealAudio = false;         // the mixer is open on a device and is heard
-uint64_t SoundFrames = 0;       // presents seen since the kit started: the silent model's clock
-SoundHandle CurrentMusic = 0;   // the one streamed track the mixer may be playing
+bool RealAudio = false;        // the mixer is open on a device and is heard
+uint64_t SoundFrames = 0;      // presents seen since the kit started: the silent model's clock
+SoundHandle CurrentMusic = 0;  // the one streamed track the mixer may be playing
 int MixFreq = 44100;
 int MixFrameBytes = 4;
 
@@ -73,7 +73,8 @@ uint32_t Le32(const unsigned char* p) {
 // Seconds of sound in a WAVE file from its header.
 bool WaveSeconds(FILE* f, double* seconds) {
     unsigned char h[12];
-    if (std::fread(h, 1, 12, f) != 12 || std::memcmp(h, "RIFF", 4) != 0 || std::memcmp(h + 8, "WAVE", 4) != 0) {
+    if (std::fread(h, 1, 12, f) != 12 || std::memcmp(h, "RIFF", 4) != 0 ||
+        std::memcmp(h + 8, "WAVE", 4) != 0) {
         return false;
     }
     uint32_t byteRate = 0;
@@ -102,17 +103,21 @@ bool OggSeconds(FILE* f, double* seconds) {
     if (got < 28 || std::memcmp(head, "OggS", 4) != 0) return false;
     *seconds = kLong;
     size_t packet = 27 + head[26];
-    if (packet + 16 > got || head[packet] != 1 || std::memcmp(head + packet + 1, "vorbis", 6) != 0) return true;
+    if (packet + 16 > got || head[packet] != 1 || std::memcmp(head + packet + 1, "vorbis", 6) != 0)
+        return true;
     uint32_t rate = Le32(head + packet + 12);
     if (rate == 0 || std::fseek(f, 0, SEEK_END) != 0) return true;
     long size = std::ftell(f);
     long from = size > 65536 ? size - 65536 : 0;
     std::vector<unsigned char> tail(static_cast<size_t>(size - from));
-    if (std::fseek(f, from, SEEK_SET) != 0 || std::fread(tail.data(), 1, tail.size(), f) != tail.size()) return true;
+    if (std::fseek(f, from, SEEK_SET) != 0 ||
+        std::fread(tail.data(), 1, tail.size(), f) != tail.size())
+        return true;
     for (size_t i = tail.size() >= 14 ? tail.size() - 14 : 0; i-- > 0;) {
         if (std::memcmp(&tail[i], "OggS", 4) == 0) {
             uint64_t granule = 0;
-            for (int b = 7; b >= 0; --b) granule = (granule << 8) | tail[i + 6 + static_cast<size_t>(b)];
+            for (int b = 7; b >= 0; --b)
+                granule = (granule << 8) | tail[i + 6 + static_cast<size_t>(b)];
             *seconds = static_cast<double>(granule) / rate;
             return true;
         }
@@ -270,8 +275,8 @@ void SoundFrame() {
         }
     }
     Sound* track = SoundOf(CurrentMusic);
-    if (track != nullptr && !track->plays.empty() && track->plays[0].loop && track->loopStartMs > 0 &&
-        !Mix_PlayingMusic()) {
+    if (track != nullptr && !track->plays.empty() && track->plays[0].loop &&
+        track->loopStartMs > 0 && !Mix_PlayingMusic()) {
         Mix_PlayMusic(track->music, 0);
         Mix_SetMusicPosition(track->loopStartMs / 1000.0);
     }
@@ -343,7 +348,8 @@ int KitPlaySound(SoundHandle sound, int playType) {
     Prune(*s);
     if (static_cast<int>(s->plays.size()) >= s->buffers) {
         // Every playback is busy: the oldest starts over.
-        if (RealAudio && ChannelPlays(*s, s->plays.front())) Mix_HaltChannel(s->plays.front().channel);
+        if (RealAudio && ChannelPlays(*s, s->plays.front()))
+            Mix_HaltChannel(s->plays.front().channel);
         s->plays.erase(s->plays.begin());
     }
     if (RealAudio) {

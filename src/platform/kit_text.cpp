@@ -54,8 +54,9 @@ std::string MatchFont(const char* pattern, bool mustBeIpa) {
     if (match != nullptr) {
         FcChar8* file = nullptr;
         FcChar8* family = nullptr;
-        bool familyOk = !mustBeIpa || (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-                                       std::strstr(reinterpret_cast<const char*>(family), "IPA") != nullptr);
+        bool familyOk =
+            !mustBeIpa || (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                           std::strstr(reinterpret_cast<const char*>(family), "IPA") != nullptr);
         if (familyOk && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
             path = reinterpret_cast<const char*>(file);
         }
@@ -112,7 +113,8 @@ int SlotOf(FontHandle font) {
         if (Fonts[0].fill == nullptr && !OpenFont(&Fonts[0], kDefaultSize, -1)) return -1;
         return 0;
     }
-    if (font <= 0 || font >= static_cast<int>(Fonts.size()) || Fonts[static_cast<size_t>(font)].fill == nullptr) {
+    if (font <= 0 || font >= static_cast<int>(Fonts.size()) ||
+        Fonts[static_cast<size_t>(font)].fill == nullptr) {
         return -1;
     }
     return font;
@@ -124,7 +126,8 @@ SDL_Surface* RenderLines(TTF_Font* font, const char* text, SDL_Color colour, boo
         return lines ? TTF_RenderUTF8_Blended_Wrapped(font, text, colour, 0)
                      : TTF_RenderUTF8_Blended(font, text, colour);
     }
-    return lines ? TTF_RenderUTF8_Solid_Wrapped(font, text, colour, 0) : TTF_RenderUTF8_Solid(font, text, colour);
+    return lines ? TTF_RenderUTF8_Solid_Wrapped(font, text, colour, 0)
+                 : TTF_RenderUTF8_Solid(font, text, colour);
 }
 
 // The text in its colour, with the dark edge behind it for edged fonts.
@@ -256,7 +259,8 @@ int KitGetStringWidth(const char* utf8, FontHandle font) {
         const char* end = std::strchr(p, '\n');
         line.assign(p, end != nullptr ? static_cast<size_t>(end - p) : std::strlen(p));
         int w = 0;
-        if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, nullptr) == 0 && w > widest) widest = w;
+        if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, nullptr) == 0 && w > widest)
+            widest = w;
         if (end == nullptr) break;
         p = end + 1;
     }

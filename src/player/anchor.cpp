@@ -5,13 +5,13 @@
 
 #include "effects/effect_kinds.h"
 #include "game/save_state.h"
+#include "game/scene_state.h"
+#include "game/sound_effects.h"
 #include "input/pad.h"
 #include "player/anchor_hooked.h"
 #include "player/block_contacts.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "game/scene_state.h"
-#include "game/sound_effects.h"
 #include "stage/block_map.h"
 
 Anchor TheAnchor;
@@ -33,9 +33,7 @@ bool IsThrowKind(int32_t kind) {
 
 }  // namespace
 
-void ClearAnchor() {
-    std::memset(&TheAnchor, 0, sizeof TheAnchor);
-}
+void ClearAnchor() { std::memset(&TheAnchor, 0, sizeof TheAnchor); }
 
 void LetGoOfAnchor() {
     TheAnchor.phase = 0;
@@ -104,13 +102,13 @@ void LaunchAnchor() {
     const double side = p.facingRight == 1 ? 1 : -1;
     double offsetX = 0, offsetY = 0;
     switch (ThePlayerAction.kind) {
-    case ActionKind::ThrowForward: offsetX = 12 * side; break;
-    case ActionKind::ThrowUp: offsetY = -20; break;
-    case ActionKind::ThrowDiagonal:
-        offsetX = 15 * side;
-        offsetY = -10;
-        break;
-    default: break;
+        case ActionKind::ThrowForward: offsetX = 12 * side; break;
+        case ActionKind::ThrowUp: offsetY = -20; break;
+        case ActionKind::ThrowDiagonal:
+            offsetX = 15 * side;
+            offsetY = -10;
+            break;
+        default: break;
     }
     a.angularVelocity = 0;
     a.phase = 1;
@@ -140,34 +138,34 @@ void HookTest() {
             if (b->exists == 0 || b->hookable == 0) continue;
             if (!BoxesOverlap(head, BoxOf(*b))) continue;
             switch (b->blockClass) {
-            case BlockClass::Hook10:
-            case BlockClass::Hook11:
-                // The swing, climb or diagonal swing of the throw that flew.
-                // A head still out after the throw gave way to a close
-                // attack has no throw to hang from and passes over.
-                if (!IsThrowKind(ThePlayerAction.kind)) return;
-                a.state = ThePlayerAction.kind;
-                break;
-            case BlockClass::RollingHook:
-                b->active = 1;
-                a.state = AnchorState::Settle;
-                break;
-            case BlockClass::BalloonHook:
-                a.state = AnchorState::Balloon;
-                b->active = 1;
-                ThePlayer.movementMode = MovementMode::StageFall;
-                CameraLock = 0;
-                break;
-            case BlockClass::TriggerHook:
-                a.state = AnchorState::PlacedSettle;
-                b->active = 1;
-                break;
-            case BlockClass::ChainHook:
-                a.state = AnchorState::PlacedSettle;
-                a.chainCount = 10;
-                BlockSpark(r, c);
-                break;
-            default: return;  // no hook this frame
+                case BlockClass::Hook10:
+                case BlockClass::Hook11:
+                    // The swing, climb or diagonal swing of the throw that flew.
+                    // A head still out after the throw gave way to a close
+                    // attack has no throw to hang from and passes over.
+                    if (!IsThrowKind(ThePlayerAction.kind)) return;
+                    a.state = ThePlayerAction.kind;
+                    break;
+                case BlockClass::RollingHook:
+                    b->active = 1;
+                    a.state = AnchorState::Settle;
+                    break;
+                case BlockClass::BalloonHook:
+                    a.state = AnchorState::Balloon;
+                    b->active = 1;
+                    ThePlayer.movementMode = MovementMode::StageFall;
+                    CameraLock = 0;
+                    break;
+                case BlockClass::TriggerHook:
+                    a.state = AnchorState::PlacedSettle;
+                    b->active = 1;
+                    break;
+                case BlockClass::ChainHook:
+                    a.state = AnchorState::PlacedSettle;
+                    a.chainCount = 10;
+                    BlockSpark(r, c);
+                    break;
+                default: return;  // no hook this frame
             }
             a.headX = b->x + 40;
             a.headY = b->y + 70;
@@ -259,9 +257,9 @@ void UpdateAnchor() {
     if (TheAnchor.phase < 1) return;
     const Player& p = ThePlayer;
     switch (TheAnchor.state) {
-    case AnchorState::Flying: Fly(p.vx, p.vy, dist); break;
-    case AnchorState::Retracting: Retract(p.vx, p.vy, 0, dist); break;
-    default: RunHookedState(dist, false); break;
+        case AnchorState::Flying: Fly(p.vx, p.vy, dist); break;
+        case AnchorState::Retracting: Retract(p.vx, p.vy, 0, dist); break;
+        default: RunHookedState(dist, false); break;
     }
 }
 
@@ -271,8 +269,8 @@ void UpdateAnchorOnCarrier() {
     double carrierVx = 0;
     if (const Block* b = BlockAt(ThePlayer.carrierColumn, ThePlayer.carrierRow)) carrierVx = b->vx;
     switch (TheAnchor.state) {
-    case AnchorState::Flying: Fly(carrierVx, 0, dist); break;
-    case AnchorState::Retracting: Retract(carrierVx, 0, carrierVx, dist); break;
-    default: RunHookedState(dist, true); break;
+        case AnchorState::Flying: Fly(carrierVx, 0, dist); break;
+        case AnchorState::Retracting: Retract(carrierVx, 0, carrierVx, dist); break;
+        default: RunHookedState(dist, true); break;
     }
 }

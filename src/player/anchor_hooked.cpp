@@ -40,13 +40,9 @@ void HangHand() {
 }
 
 // A linear pull toward hanging straight down, without damping.
-void PullTowardHanging() {
-    TheAnchor.angularVelocity += (-kPi / 2 - TheAnchor.angle) / 360;
-}
+void PullTowardHanging() { TheAnchor.angularVelocity += (-kPi / 2 - TheAnchor.angle) / 360; }
 
-void EaseTowardHanging() {
-    TheAnchor.angle += (-kPi / 2 - TheAnchor.angle) / 30;
-}
+void EaseTowardHanging() { TheAnchor.angle += (-kPi / 2 - TheAnchor.angle) / 30; }
 
 void Swing(double dist) {
     Anchor& a = TheAnchor;
@@ -170,14 +166,14 @@ void Balloon() {
 
 void RunHookedState(double dist, bool onCarrier) {
     switch (TheAnchor.state) {
-    case AnchorState::Swing: Swing(dist); break;
-    case AnchorState::Climb: Climb(dist); break;
-    case AnchorState::DiagonalSwing: DiagonalSwing(dist, onCarrier); break;
-    // On a ridden block the settles and the balloon run as they do anywhere
-    // else, so a jump always lets go.
-    case AnchorState::Settle: Settle(dist); break;
-    case AnchorState::PlacedSettle: PlacedSettle(dist); break;
-    case AnchorState::Balloon: Balloon(); break;
-    default: break;
+        case AnchorState::Swing: Swing(dist); break;
+        case AnchorState::Climb: Climb(dist); break;
+        case AnchorState::DiagonalSwing: DiagonalSwing(dist, onCarrier); break;
+        // On a ridden block the settles and the balloon run as they do anywhere
+        // else, so a jump always lets go.
+        case AnchorState::Settle: Settle(dist); break;
+        case AnchorState::PlacedSettle: PlacedSettle(dist); break;
+        case AnchorState::Balloon: Balloon(); break;
+        default: break;
     }
 }

@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "effects/particles.h"
+#include "game/record_pool.h"
 #include "game/save_state.h"
+#include "game/sound_effects.h"
 #include "input/pad.h"
 #include "player/anchor.h"
 #include "player/player.h"
 #include "player/player_draw.h"
-#include "game/record_pool.h"
-#include "game/sound_effects.h"
 
 PlayerAction ThePlayerAction;
 Spark Sparks[kSparkCount];
@@ -168,8 +168,8 @@ void RecoverKeepingVelocity() { EnterActionState(ActionState::Recovering); }
 
 using Reaction = void (*)();
 // Indexed by hitReaction; 5 is never given.
-const Reaction kReactions[7] = {KnockBack, SlowKnockBack, StopAtOnce, PushedRight,
-                                WalkItOff, nullptr,       RecoverKeepingVelocity};
+const Reaction kReactions[7] = {
+    KnockBack, SlowKnockBack, StopAtOnce, PushedRight, WalkItOff, nullptr, RecoverKeepingVelocity};
 
 }  // namespace
 

@@ -2,12 +2,12 @@
 // after 300 frames the restart, the continue menu or the bad ending.
 #include "bosses/boss.h"  // up: a death in the boss fight restarts the fight
 #include "effects/effect_kinds.h"
-#include "player/anchor.h"
-#include "player/combat.h"
-#include "player/player.h"
 #include "game/play_state.h"
 #include "game/scene_state.h"
 #include "game/sound_effects.h"
+#include "player/anchor.h"
+#include "player/combat.h"
+#include "player/player.h"
 #include "story/music.h"  // up: the death sequence chooses the music of what follows
 
 namespace {

@@ -3,12 +3,12 @@
 #include "bosses/boss.h"  // up: boss shots hurt the heroine
 #include "effects/effect_kinds.h"
 #include "enemies/enemies.h"
+#include "game/play_state.h"
+#include "game/sound_effects.h"
+#include "game/stage_record.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "game/play_state.h"
-#include "game/stage_record.h"
-#include "game/sound_effects.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
 
@@ -33,7 +33,8 @@ bool HitByBlock(int mode, const Box& body) {
         for (int c = w.firstColumn; c < w.endColumn; ++c) {
             const Block* b = &CellAt(c, r);
             const bool stinging = b->blockClass == BlockClass::Damaging;
-            const bool shoving = b->blockClass == BlockClass::DamagingPush && mode != MovementMode::StageFall;
+            const bool shoving =
+                b->blockClass == BlockClass::DamagingPush && mode != MovementMode::StageFall;
             if (!(stinging || shoving) || !BoxesOverlap(body, BoxOf(*b))) continue;
             if (stinging) {
                 int32_t reaction = 0;
@@ -86,7 +87,8 @@ void CheckHazards(int mode) {
             p.facingRight = p.x <= e.x ? 1 : 0;
         }
     }
-    const int32_t shotReaction = mode == MovementMode::Normal ? 6 : (mode == MovementMode::Carrier ? 3 : 2);
+    const int32_t shotReaction =
+        mode == MovementMode::Normal ? 6 : (mode == MovementMode::Carrier ? 3 : 2);
     for (const BossShot& s : BossShots) {
         // Dying and just-hit shots still hurt until they are freed.
         const Box shot{s.boxLeft, s.boxTop, s.boxRight, s.boxBottom};

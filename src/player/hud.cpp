@@ -1,9 +1,9 @@
 // The heroine's HUD pieces: hit points with her portrait, the clock with its
 // gauge, and the score.
+#include "game/play_state.h"
 #include "player/combat.h"
 #include "player/player.h"
 #include "player/player_draw.h"
-#include "game/play_state.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "effects/effect_kinds.h"
 #include "effects/particles.h"
 #include "enemies/enemies.h"
+#include "game/record_pool.h"
 #include "game/save_state.h"
+#include "game/scene_state.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "game/record_pool.h"
-#include "game/scene_state.h"
 
 Item Items[kItemCount];
 static const SavedState Saved(Items);
@@ -66,7 +66,8 @@ void UpdateItems() {
 void DrawItems() {
     for (const Item& item : Items) {
         if (item.active == 0) continue;
-        const GraphicHandle image = item.kind >= 0 && item.kind < 2 ? PowerUpImages[item.kind] : kNoImage;
+        const GraphicHandle image =
+            item.kind >= 0 && item.kind < 2 ? PowerUpImages[item.kind] : kNoImage;
         KitSetBlendMode(KitBlendAdd, item.alpha);
         KitDrawRotaImage(item.x - CameraX + ShakeX, item.y - CameraY + ShakeY, 1.0, 0.0, image,
                          true, false);

@@ -4,13 +4,13 @@
 
 #include "bosses/boss.h"  // up: a lost boss fight kills the heroine
 #include "effects/particles.h"
+#include "game/play_state.h"
 #include "game/save_state.h"
+#include "game/scene_state.h"
+#include "game/sound_effects.h"
 #include "input/pad.h"
 #include "player/anchor.h"
 #include "player/combat.h"
-#include "game/play_state.h"
-#include "game/scene_state.h"
-#include "game/sound_effects.h"
 #include "stage/block_map.h"
 
 Player ThePlayer;
@@ -96,8 +96,8 @@ void CarrierWalk() {
 
 void JumpAndGravity(bool withGravity) {
     Player& p = ThePlayer;
-    const bool onChain = TheAnchor.state >= AnchorState::Swing &&
-                         TheAnchor.state <= AnchorState::PlacedSettle;
+    const bool onChain =
+        TheAnchor.state >= AnchorState::Swing && TheAnchor.state <= AnchorState::PlacedSettle;
     const bool standing = p.onGround == 1 && p.jumpCount == 0 && ThePlayerAction.active == 0;
     if (standing || onChain) {
         // The anchor lets go on the same press in its own update.

@@ -53,55 +53,99 @@ void Camera() {
 void CountFrame() { ThePlayer.stateFrames += 1; }
 
 // The rows, each ending with nullptr.
-const Step kNormalFree[] = {WalkOrHang, Motion, Hazards0, Resolve0, Jump, HookTest,
-                            TouchBlocks, ChooseAnimation, UpdateAnchor, UpdateSparks,
-                            Integrate, UpdateHitShapes, DeathChecks, RunDeathSequence,
-                            Camera, CountFrame, nullptr};
-const Step kNormalHit[] = {RunHitReaction, HookTest, TouchBlocks, Resolve0, ChooseAnimation,
-                           Integrate, UpdateHitShapes, UpdateAnchor, DeathChecks,
-                           RunDeathSequence, Camera, CountFrame, nullptr};
-const Step kNormalRecovering[] = {WalkOrHang, RecoverAfterMoreThan120, Motion, Resolve0, Jump,
-                                  HookTest, TouchBlocks, ChooseAnimation, UpdateAnchor,
-                                  UpdateSparks, Integrate, UpdateHitShapes, DeathChecks,
-                                  RunDeathSequence, Camera, CountFrame, nullptr};
-const Step kNormalItemPose[] = {EndItemPose, WalkControl, Motion, Hazards0, Resolve0, Jump,
-                                HookTest, TouchBlocks, ChooseAnimation, UpdateAnchor,
-                                UpdateSparks, Integrate, UpdateHitShapes, DeathChecks,
-                                RunDeathSequence, Camera, CountFrame, nullptr};
+const Step kNormalFree[] = {
+    WalkOrHang,  Motion,           Hazards0,     Resolve0,     Jump,      HookTest,
+    TouchBlocks, ChooseAnimation,  UpdateAnchor, UpdateSparks, Integrate, UpdateHitShapes,
+    DeathChecks, RunDeathSequence, Camera,       CountFrame,   nullptr};
+const Step kNormalHit[] = {RunHitReaction,  HookTest,         TouchBlocks,     Resolve0,
+                           ChooseAnimation, Integrate,        UpdateHitShapes, UpdateAnchor,
+                           DeathChecks,     RunDeathSequence, Camera,          CountFrame,
+                           nullptr};
+const Step kNormalRecovering[] = {
+    WalkOrHang,  RecoverAfterMoreThan120, Motion,       Resolve0,     Jump,      HookTest,
+    TouchBlocks, ChooseAnimation,         UpdateAnchor, UpdateSparks, Integrate, UpdateHitShapes,
+    DeathChecks, RunDeathSequence,        Camera,       CountFrame,   nullptr};
+const Step kNormalItemPose[] = {
+    EndItemPose,     WalkControl, Motion,           Hazards0,     Resolve0,     Jump,
+    HookTest,        TouchBlocks, ChooseAnimation,  UpdateAnchor, UpdateSparks, Integrate,
+    UpdateHitShapes, DeathChecks, RunDeathSequence, Camera,       CountFrame,   nullptr};
 
-const Step kCarrierFree[] = {CarrierWalk, Motion, Hazards1, Resolve1, Jump, HookTest,
-                             TouchBlocks, ChooseAnimation, UpdateAnchorOnCarrier, UpdateSparks,
-                             Integrate, UpdateHitShapes, DeathChecks, RunDeathSequence,
-                             Camera, CountFrame, nullptr};
-const Step kCarrierHit[] = {RunHitReaction, HookTest, TouchBlocks, Resolve1, ChooseAnimation,
-                            Integrate, UpdateHitShapes, UpdateAnchorOnCarrier, DeathChecks,
-                            RunDeathSequence, Camera, CountFrame, nullptr};
-const Step kCarrierRecovering[] = {CarrierWalk, RecoverAfter120, Motion, Resolve1, Jump,
-                                   HookTest, TouchBlocks, ChooseAnimation,
-                                   UpdateAnchorOnCarrier, UpdateSparks, Integrate,
-                                   UpdateHitShapes, DeathChecks, RunDeathSequence, Camera,
-                                   CountFrame, nullptr};
-const Step kCarrierItemPose[] = {EndItemPose, CarrierWalk, Motion, Hazards1, Resolve1, Jump,
-                                 HookTest, TouchBlocks, ChooseAnimation, UpdateAnchorOnCarrier,
-                                 UpdateSparks, Integrate, UpdateHitShapes, DeathChecks,
-                                 RunDeathSequence, Camera, CountFrame, nullptr};
+const Step kCarrierFree[] = {CarrierWalk,
+                             Motion,
+                             Hazards1,
+                             Resolve1,
+                             Jump,
+                             HookTest,
+                             TouchBlocks,
+                             ChooseAnimation,
+                             UpdateAnchorOnCarrier,
+                             UpdateSparks,
+                             Integrate,
+                             UpdateHitShapes,
+                             DeathChecks,
+                             RunDeathSequence,
+                             Camera,
+                             CountFrame,
+                             nullptr};
+const Step kCarrierHit[] = {
+    RunHitReaction,  HookTest,         TouchBlocks,     Resolve1,
+    ChooseAnimation, Integrate,        UpdateHitShapes, UpdateAnchorOnCarrier,
+    DeathChecks,     RunDeathSequence, Camera,          CountFrame,
+    nullptr};
+const Step kCarrierRecovering[] = {CarrierWalk,
+                                   RecoverAfter120,
+                                   Motion,
+                                   Resolve1,
+                                   Jump,
+                                   HookTest,
+                                   TouchBlocks,
+                                   ChooseAnimation,
+                                   UpdateAnchorOnCarrier,
+                                   UpdateSparks,
+                                   Integrate,
+                                   UpdateHitShapes,
+                                   DeathChecks,
+                                   RunDeathSequence,
+                                   Camera,
+                                   CountFrame,
+                                   nullptr};
+const Step kCarrierItemPose[] = {
+    EndItemPose,  CarrierWalk, Motion,          Hazards1,        Resolve1,
+    Jump,         HookTest,    TouchBlocks,     ChooseAnimation, UpdateAnchorOnCarrier,
+    UpdateSparks, Integrate,   UpdateHitShapes, DeathChecks,     RunDeathSequence,
+    Camera,       CountFrame,  nullptr};
 
-const Step kFallFree[] = {WalkOrHang, MotionKeepGravity, Hazards2, Resolve2, JumpWithoutGravity,
-                          HookTest, TouchBlocks, ChooseAnimation, UpdateAnchor, UpdateSparks,
-                          Integrate, UpdateHitShapes, DeathChecks, RunDeathSequence, Camera,
-                          CountFrame, nullptr};
-const Step kFallHit[] = {RunHitReaction, HookTest, TouchBlocks, Resolve2, ChooseAnimation,
-                         Integrate, UpdateHitShapes, UpdateAnchor, DeathChecks,
-                         RunDeathSequence, Camera, CountFrame, nullptr};
-const Step kFallRecovering[] = {WalkOrHang, RecoverAfter120, MotionKeepGravity, Resolve2,
-                                JumpWithoutGravity, HookTest, TouchBlocks, ChooseAnimation,
-                                UpdateAnchor, UpdateSparks, Integrate, UpdateHitShapes,
-                                DeathChecks, RunDeathSequence, Camera, CountFrame, nullptr};
+const Step kFallFree[] = {WalkOrHang,
+                          MotionKeepGravity,
+                          Hazards2,
+                          Resolve2,
+                          JumpWithoutGravity,
+                          HookTest,
+                          TouchBlocks,
+                          ChooseAnimation,
+                          UpdateAnchor,
+                          UpdateSparks,
+                          Integrate,
+                          UpdateHitShapes,
+                          DeathChecks,
+                          RunDeathSequence,
+                          Camera,
+                          CountFrame,
+                          nullptr};
+const Step kFallHit[] = {RunHitReaction,  HookTest,         TouchBlocks,     Resolve2,
+                         ChooseAnimation, Integrate,        UpdateHitShapes, UpdateAnchor,
+                         DeathChecks,     RunDeathSequence, Camera,          CountFrame,
+                         nullptr};
+const Step kFallRecovering[] = {
+    WalkOrHang, RecoverAfter120, MotionKeepGravity, Resolve2,         JumpWithoutGravity,
+    HookTest,   TouchBlocks,     ChooseAnimation,   UpdateAnchor,     UpdateSparks,
+    Integrate,  UpdateHitShapes, DeathChecks,       RunDeathSequence, Camera,
+    CountFrame, nullptr};
 // The item pose of the fall stage walks, falls and is hurt as in mode 0.
-const Step kFallItemPose[] = {EndItemPose, WalkControl, Motion, Hazards0, Resolve2, Jump,
-                              HookTest, TouchBlocks, ChooseAnimation, UpdateAnchor,
-                              UpdateSparks, Integrate, UpdateHitShapes, DeathChecks,
-                              RunDeathSequence, Camera, CountFrame, nullptr};
+const Step kFallItemPose[] = {
+    EndItemPose,     WalkControl, Motion,           Hazards0,     Resolve2,     Jump,
+    HookTest,        TouchBlocks, ChooseAnimation,  UpdateAnchor, UpdateSparks, Integrate,
+    UpdateHitShapes, DeathChecks, RunDeathSequence, Camera,       CountFrame,   nullptr};
 
 // Dying, and any state outside the table.
 const Step kTail[] = {RunDeathSequence, Camera, CountFrame, nullptr};
@@ -122,11 +166,11 @@ const Step* RowFor(int32_t mode, int32_t state) {
     if (mode < 0 || mode > 2) return kTail;
     const ModeRows& rows = kRows[mode];
     switch (state) {
-    case ActionState::Free: return rows.free;
-    case ActionState::HitReaction: return rows.hit;
-    case ActionState::Recovering: return rows.recovering;
-    case ActionState::ItemPose: return rows.itemPose;
-    default: return kTail;
+        case ActionState::Free: return rows.free;
+        case ActionState::HitReaction: return rows.hit;
+        case ActionState::Recovering: return rows.recovering;
+        case ActionState::ItemPose: return rows.itemPose;
+        default: return kTail;
     }
 }
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "effects/particles.h"
+#include "game/image_series.h"
 #include "game/save_state.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "game/image_series.h"
 
 HeroineImages TheHeroineImages;
 GraphicHandle ChainDigitImages[10];
@@ -98,11 +98,11 @@ void ChooseAnimation() {
         }
         const bool ground = p.onGround == 1;
         switch (action.kind) {
-        case ActionKind::CloseAttack: p.animationId = ground ? 7 : 10; break;
-        case ActionKind::ThrowForward: p.animationId = ground ? 11 : 14; break;
-        case ActionKind::ThrowUp: p.animationId = ground ? 12 : 15; break;
-        case ActionKind::ThrowDiagonal: p.animationId = ground ? 13 : 16; break;
-        default: break;
+            case ActionKind::CloseAttack: p.animationId = ground ? 7 : 10; break;
+            case ActionKind::ThrowForward: p.animationId = ground ? 11 : 14; break;
+            case ActionKind::ThrowUp: p.animationId = ground ? 12 : 15; break;
+            case ActionKind::ThrowDiagonal: p.animationId = ground ? 13 : 16; break;
+            default: break;
         }
         return;
     }
@@ -134,25 +134,25 @@ Pose PoseFor(const Player& p) {
     const int f = ThePlayerAction.frame;
     const double dx = p.facingRight == 1 ? 20 : -20;
     switch (p.animationId) {
-    case 0: return {im.stand[Cycle(3, t, 40, 10)], 0, 0};
-    // A run faster than walking has no sheet of its own: it shows the walk.
-    case 1:
-    case 2: return {im.walk[Cycle(7, t, 40, 5)], 0, 0};
-    case 3: return {im.air[Cycle(3, t, 20, 5)], 0, 0};
-    case 7: return {im.attack[Once(5, f, 24, 4)], dx, -10};
-    case 10: return {im.airAttack[Once(5, f, 24, 4)], 0, 5};
-    case 11: return {im.groundThrow[0][Once(7, f, 16, 2)], dx, -20};
-    case 12: return {im.groundThrow[1][Once(7, f, 16, 2)], dx, -22};
-    case 13: return {im.groundThrow[2][Once(7, f, 16, 2)], dx, -22};
-    case 14:
-    case 15:
-    case 16: return {im.airThrow[p.animationId - 14][Once(7, f, 16, 2)], dx, -12};
-    case 20: return {im.hangingAttack[Once(5, f, 18, 3)], 0, 15};
-    // Being shoved shows the same hurt sheet as any other hit.
-    case 22:
-    case 23: return {im.hurt[Cycle(3, t, 20, 5)], 0, 5};
-    case 24: return {im.hanging[Cycle(3, t, 20, 5)], 0, 5};
-    default: return {kNoImage, 0, 0};
+        case 0: return {im.stand[Cycle(3, t, 40, 10)], 0, 0};
+        // A run faster than walking has no sheet of its own: it shows the walk.
+        case 1:
+        case 2: return {im.walk[Cycle(7, t, 40, 5)], 0, 0};
+        case 3: return {im.air[Cycle(3, t, 20, 5)], 0, 0};
+        case 7: return {im.attack[Once(5, f, 24, 4)], dx, -10};
+        case 10: return {im.airAttack[Once(5, f, 24, 4)], 0, 5};
+        case 11: return {im.groundThrow[0][Once(7, f, 16, 2)], dx, -20};
+        case 12: return {im.groundThrow[1][Once(7, f, 16, 2)], dx, -22};
+        case 13: return {im.groundThrow[2][Once(7, f, 16, 2)], dx, -22};
+        case 14:
+        case 15:
+        case 16: return {im.airThrow[p.animationId - 14][Once(7, f, 16, 2)], dx, -12};
+        case 20: return {im.hangingAttack[Once(5, f, 18, 3)], 0, 15};
+        // Being shoved shows the same hurt sheet as any other hit.
+        case 22:
+        case 23: return {im.hurt[Cycle(3, t, 20, 5)], 0, 5};
+        case 24: return {im.hanging[Cycle(3, t, 20, 5)], 0, 5};
+        default: return {kNoImage, 0, 0};
     }
 }
 

@@ -1,14 +1,14 @@
 #include "shell/menus.h"
 
 #include "bosses/boss.h"
+#include "game/fonts.h"
+#include "game/play_state.h"
 #include "game/save_state.h"
 #include "input/pad.h"
 #include "platform/kit.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "game/play_state.h"
 #include "shell/scene.h"
-#include "game/fonts.h"
 #include "story/music.h"
 
 int32_t FieldPauseCursor;
@@ -44,8 +44,8 @@ void RunMenu(const char* title, const char* const* entries, int32_t* cursor) {
     if (CheckButton(PadDown) == 1) *cursor = *cursor < n - 1 ? *cursor + 1 : 0;
 
     KitSetBlendMode(KitBlendAlpha, 100);
-    KitDrawBox(490 - widest / 2, 300 + 30 * *cursor, 510 + widest - widest / 2,
-               330 + 30 * *cursor, ColourRed, true);
+    KitDrawBox(490 - widest / 2, 300 + 30 * *cursor, 510 + widest - widest / 2, 330 + 30 * *cursor,
+               ColourRed, true);
     KitSetBlendMode(KitBlendNone, 0);
 
     for (int i = 0; i < n; ++i) {
@@ -84,13 +84,9 @@ static void RunPauseMenu(int32_t* cursor, int32_t resumeScene) {
     }
 }
 
-void RunFieldPauseMenu() {
-    RunPauseMenu(&FieldPauseCursor, Scene::FieldPlay);
-}
+void RunFieldPauseMenu() { RunPauseMenu(&FieldPauseCursor, Scene::FieldPlay); }
 
-void RunBossPauseMenu() {
-    RunPauseMenu(&BossPauseCursor, Scene::BossFight);
-}
+void RunBossPauseMenu() { RunPauseMenu(&BossPauseCursor, Scene::BossFight); }
 
 void RunContinueMenu() {
     RunMenu(kContinueTitle, kContinueEntries, &ContinueCursor);

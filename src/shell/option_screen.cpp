@@ -1,12 +1,12 @@
 #include "shell/option_screen.h"
 
+#include "game/fonts.h"
+#include "game/image_series.h"
 #include "game/save_state.h"
+#include "game/sound_effects.h"
 #include "input/config.h"
 #include "input/pad.h"
-#include "game/image_series.h"
 #include "shell/scene.h"
-#include "game/sound_effects.h"
-#include "game/fonts.h"
 #include "shell/title.h"
 #include "story/music.h"
 
@@ -18,7 +18,8 @@ static GraphicHandle NormalDigits[10];
 static GraphicHandle LargeDigits[6];  // 1..5; 0 unused
 
 static const int kRowY[7] = {110, 180, 250, 400, 480, 560, 640};
-static const SavedState Saved(OptionRowLabels, OptionCursor, OptionBackground, NormalDigits, LargeDigits);
+static const SavedState Saved(OptionRowLabels, OptionCursor, OptionBackground, NormalDigits,
+                              LargeDigits);
 constexpr int kRowCount = 7;
 
 void LoadOptionImages() {

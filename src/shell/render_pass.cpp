@@ -2,18 +2,18 @@
 #include "bosses/stage_pictures.h"
 #include "effects/particles.h"
 #include "enemies/enemies.h"
+#include "game/play_state.h"
 #include "player/combat.h"
 #include "player/player_draw.h"
-#include "stages/checkpoint_switch.h"
-#include "game/play_state.h"
 #include "shell/scene.h"
 #include "stage/block_grid.h"
+#include "stages/checkpoint_switch.h"
 
 // Particle kinds drawn between the items and the front blocks, in this order.
 // The muzzle flash (25) sits with the other world effects, under the HUD.
 static const int kFieldParticlePasses[] = {
-    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-    20, 21, 22, 23, 25, 28, 29, 30, 31, 35, 36, 37, 27, 39, 26, 40, 43, 44,
+    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+    19, 20, 21, 22, 23, 25, 28, 29, 30, 31, 35, 36, 37, 27, 39, 26, 40, 43, 44,
 };
 // Particle kinds drawn over the HUD; the result backdrop (41) lies under the
 // result letters (38).

@@ -4,32 +4,30 @@
 
 #include "bosses/boss.h"
 #include "bosses/stage_pictures.h"
-#include "game/save_state.h"
-#include "game/stage_record.h"
 #include "effects/effect_kinds.h"
 #include "effects/particles.h"
 #include "enemies/enemies.h"
 #include "extras/endings.h"
-#include "shell/menus.h"
-#include "shell/option_screen.h"
+#include "game/play_state.h"
+#include "game/save_state.h"
+#include "game/sound_effects.h"
+#include "game/stage_record.h"
 #include "input/pad.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "stages/checkpoint_switch.h"
-#include "game/play_state.h"
-#include "game/sound_effects.h"
+#include "shell/menus.h"
+#include "shell/option_screen.h"
 #include "shell/title.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
+#include "stages/checkpoint_switch.h"
 #include "story/music.h"
 #include "story/story_scene.h"
 
 static bool QuitNow;
 
-static void SetBright(int b) {
-    KitSetDrawBright(b, b, b);
-}
+static void SetBright(int b) { KitSetDrawBright(b, b, b); }
 
 // ------------------------------------------------------------------ fades
 

@@ -1,10 +1,10 @@
 #include "shell/title.h"
 
 #include "game/save_state.h"
-#include "input/pad.h"
-#include "platform/kit.h"
 #include "game/scene_state.h"
 #include "game/sound_effects.h"
+#include "input/pad.h"
+#include "platform/kit.h"
 
 GraphicHandle TitleBackground;
 GraphicHandle TitleCursorBar;

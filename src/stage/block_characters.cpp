@@ -13,21 +13,40 @@ struct BoxShape {
 };
 
 const BoxShape kBoxShapes[] = {
-    {0, 0, 0, 0, 0, 0},           // NoBox
-    {0, 0, 80, 80, 80, 80},       // B80
-    {0, 10, 80, 80, 80, 80},      // B80t
-    {0, 0, 80, 30, 80, 30},       // B30
-    {0, -10, 80, 50, 80, 60},     // Bfloor
-    {5, 0, 75, 80, 70, 80},       // Bpost
-    {24, 24, 56, 56, 32, 32},     // Bhook
-    {24, 54, 56, 86, 32, 32},     // Bhook70
-    {0, 60, 160, 100, 160, 40},   // Bplat
-    {0, 20, 320, 80, 320, 60},    // Bwide
+    {0, 0, 0, 0, 0, 0},          // NoBox
+    {0, 0, 80, 80, 80, 80},      // B80
+    {0, 10, 80, 80, 80, 80},     // B80t
+    {0, 0, 80, 30, 80, 30},      // B30
+    {0, -10, 80, 50, 80, 60},    // Bfloor
+    {5, 0, 75, 80, 70, 80},      // Bpost
+    {24, 24, 56, 56, 32, 32},    // Bhook
+    {24, 54, 56, 86, 32, 32},    // Bhook70
+    {0, 60, 160, 100, 160, 40},  // Bplat
+    {0, 20, 320, 80, 320, 60},   // Bwide
 };
 
 enum LineCode : uint8_t {
-    NoLine, Top0, Top10, Top30, Bottom, Under32, Left, Right, Left90, Right90, WallL, WallR,
-    Down1, Down2, Up1, Up2, Down45, Up45, PlatTop, PlatL, PlatR,
+    NoLine,
+    Top0,
+    Top10,
+    Top30,
+    Bottom,
+    Under32,
+    Left,
+    Right,
+    Left90,
+    Right90,
+    WallL,
+    WallR,
+    Down1,
+    Down2,
+    Up1,
+    Up2,
+    Down45,
+    Up45,
+    PlatTop,
+    PlatL,
+    PlatR,
 };
 
 struct LineShape {

@@ -3,8 +3,8 @@
 #include "effects/particles.h"  // up: blocks shake with the screen and draw the particles of their own layer
 #include "game/camera.h"
 #include "game/play_state.h"
-#include "game/stage_record.h"
 #include "game/scene_state.h"
+#include "game/stage_record.h"
 #include "stage/block_grid.h"
 #include "stage/block_kinds.h"
 #include "stage/block_map.h"
@@ -48,27 +48,20 @@ void DrawHook(const Block& b) {
 
 void DrawFrontBlock(const Block& b, Layer layer) {
     switch (layer) {
-        case Layer::Hook:
-            DrawHook(b);
-            break;
-        case Layer::Cart:
-            KitDrawImageF(ScreenX(b), ScreenY(b), BlockImageTable[25], true);
-            break;
+        case Layer::Hook: DrawHook(b); break;
+        case Layer::Cart: KitDrawImageF(ScreenX(b), ScreenY(b), BlockImageTable[25], true); break;
         case Layer::Strip: {
             // Ten frames per picture.
             const int frame = (SceneFrame % 40 + 40) % 40 / 10;
             KitDrawImageF(ScreenX(b), ScreenY(b), FrontStrip[frame], true);
             break;
         }
-        case Layer::Picture:
-            KitDrawImageF(ScreenX(b), ScreenY(b), FrontPicture, true);
-            break;
+        case Layer::Picture: KitDrawImageF(ScreenX(b), ScreenY(b), FrontPicture, true); break;
         case Layer::Fill:
             KitDrawImage(static_cast<int>(ScreenX(b)), static_cast<int>(ScreenY(b)),
                          BlockImageTable[1], true);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

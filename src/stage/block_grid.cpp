@@ -13,7 +13,8 @@ int32_t BackgroundWidth;
 int32_t BackgroundHeight;
 GraphicHandle FrontStrip[4];
 GraphicHandle FrontPicture;
-static const SavedState Saved(StageBackgrounds, BackgroundIndex, BackgroundWidth, BackgroundHeight, FrontStrip, FrontPicture);
+static const SavedState Saved(StageBackgrounds, BackgroundIndex, BackgroundWidth, BackgroundHeight,
+                              FrontStrip, FrontPicture);
 
 ViewWindow BlockViewWindow() {
     ViewWindow w;

@@ -14,16 +14,22 @@ void ShowHookCountdown(int column, int row, int number);
 
 // Motion families.
 void Still(int column, int row);
-template <int Vx, int Vy> void Shuttle(int column, int row);
-template <int Ax, int Ay> void Path(int column, int row);
-template <int Speed, int PhaseQuarters> void Orbit(int column, int row);
+template <int Vx, int Vy>
+void Shuttle(int column, int row);
+template <int Ax, int Ay>
+void Path(int column, int row);
+template <int Speed, int PhaseQuarters>
+void Orbit(int column, int row);
 void Pulse(int column, int row);
 void SinkingHook(int column, int row);
-template <int Direction> void BossHook(int column, int row);
+template <int Direction>
+void BossHook(int column, int row);
 
 // Rails, falls, riders, timers.
-template <int Kind> void RollingHook(int column, int row);
-template <int Kind> void Spring(int column, int row);
+template <int Kind>
+void RollingHook(int column, int row);
+template <int Kind>
+void Spring(int column, int row);
 void CrumblingFloor(int column, int row);
 void FallingHazard(int column, int row);
 void Cart(int column, int row);

@@ -19,9 +19,7 @@ template void Shuttle<0, 3>(int, int);
 template void Shuttle<-3, 0>(int, int);
 
 // A two-period bob of 60 frames at each end that ends where it began.
-static double Bob(int frames) {
-    return 2 * std::sin((frames % 30) * kPi / 15);
-}
+static double Bob(int frames) { return 2 * std::sin((frames % 30) * kPi / 15); }
 
 // A bob, 100 frames along A, a bob, 100 frames back.
 template <int Ax, int Ay>

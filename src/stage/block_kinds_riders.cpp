@@ -1,10 +1,10 @@
 // Blocks that carry the heroine: the cart and the balloon.
-#include "input/pad.h"
-#include "player/block_contacts.h"  // up: a ridden block carries the heroine through her contact query
-#include "player/combat.h"  // up: a ridden block takes no steering during her action
 #include "game/camera.h"
 #include "game/sound_effects.h"
-#include "player/player.h"  // up: a ridden block moves the heroine standing on it
+#include "input/pad.h"
+#include "player/block_contacts.h"  // up: a ridden block carries the heroine through her contact query
+#include "player/combat.h"          // up: a ridden block takes no steering during her action
+#include "player/player.h"          // up: a ridden block moves the heroine standing on it
 #include "stage/block_grid.h"
 #include "stage/block_kinds.h"
 #include "stage/block_kinds_internal.h"
@@ -17,8 +17,8 @@ void Cart(int column, int row) {
     b.vy += 0.2;
     if (b.vy > 10) b.vy = 10;
     b.vx = 2;
-    p.movementMode = BoxesOverlap(BodyBoxOf(p), BoxOf(b)) ? MovementMode::Carrier
-                                                         : MovementMode::Normal;
+    p.movementMode =
+        BoxesOverlap(BodyBoxOf(p), BoxOf(b)) ? MovementMode::Carrier : MovementMode::Normal;
 
     const ViewWindow w = BlockViewWindow();
     for (int c = w.firstColumn; c < w.endColumn; ++c) {
@@ -63,9 +63,7 @@ void Cart(int column, int row) {
 namespace {
 
 // A steering button: held, and the heroine is not attacking.
-bool Steers(PadButton button) {
-    return CheckButton(button) > 0 && !ThePlayerAction.active;
-}
+bool Steers(PadButton button) { return CheckButton(button) > 0 && !ThePlayerAction.active; }
 
 bool Held(PadButton button) { return CheckButton(button) != 0; }
 

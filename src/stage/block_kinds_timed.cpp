@@ -2,9 +2,9 @@
 // with a countdown over the hookable half.
 #include <cstdio>
 
+#include "game/camera.h"
 #include "game/save_state.h"
 #include "player/anchor.h"  // up: a timed hook lets go of the anchor hooked to it
-#include "game/camera.h"
 #include "stage/block_kinds.h"
 #include "stage/block_kinds_internal.h"
 

@@ -96,9 +96,10 @@ void LoadBlockMap() {
     KitFileClose(file);
 
     if (droppedCharacters > 0 || rowsDropped) {
-        KitLog("%s is larger than the block grid (350 columns, 114 rows): %d characters past "
-               "column 350 cut, %s\n",
-               path, droppedCharacters, rowsDropped ? "rows past row 114 cut" : "no rows cut");
+        KitLog(
+            "%s is larger than the block grid (350 columns, 114 rows): %d characters past "
+            "column 350 cut, %s\n",
+            path, droppedCharacters, rowsDropped ? "rows past row 114 cut" : "no rows cut");
     }
     MapColumns = column;
     MapLineFeeds = row;

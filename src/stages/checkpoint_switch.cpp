@@ -4,10 +4,10 @@
 #include "effects/particles.h"
 #include "game/geometry.h"
 #include "game/save_state.h"
+#include "game/sound_effects.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "game/sound_effects.h"
 #include "stage/block_grid.h"
 
 CheckpointSwitch TheSwitch;

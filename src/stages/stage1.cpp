@@ -45,7 +45,14 @@ const StageRecord Stage1 = {
             .setsBrightness = true,
         },
     // About halfway up the climb; the trigger is the lever's part of the picture.
-    .checkpoint = {.present = true, .x = 2400, .y = 1680, .boxLeft = 10, .boxTop = 10, .boxWidth = 60, .boxHeight = 70, .variant = 0},
+    .checkpoint = {.present = true,
+                   .x = 2400,
+                   .y = 1680,
+                   .boxLeft = 10,
+                   .boxTop = 10,
+                   .boxWidth = 60,
+                   .boxHeight = 70,
+                   .variant = 0},
     .introPan = {.goalOffset = 500, .firstY = -60, .driftFromGoalY = false, .handOverAbove = 400},
     .arena =
         {

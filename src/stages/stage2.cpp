@@ -61,7 +61,14 @@ const StageRecord Stage2 = {
             .setsBrightness = true,
         },
     // About halfway up the climb; the trigger is the lever's part of the picture.
-    .checkpoint = {.present = true, .x = 2880, .y = 1440, .boxLeft = 10, .boxTop = 10, .boxWidth = 60, .boxHeight = 70, .variant = 1},
+    .checkpoint = {.present = true,
+                   .x = 2880,
+                   .y = 1440,
+                   .boxLeft = 10,
+                   .boxTop = 10,
+                   .boxWidth = 60,
+                   .boxHeight = 70,
+                   .variant = 1},
     .introPan = {.goalOffset = 500, .firstY = -60, .driftFromGoalY = false, .handOverAbove = 400},
     .arena =
         {

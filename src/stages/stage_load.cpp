@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "bosses/stage_pictures.h"
-#include "stages/stage_routines.h"
 #include "player/anchor.h"
 #include "player/player.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
+#include "stages/stage_routines.h"
 
 namespace {
 
@@ -17,9 +17,9 @@ struct SharedBlockPicture {
     const char* path;
 };
 const SharedBlockPicture kSharedBlockPictures[] = {
-    {3, "dat/img/stage1/h1.png"},  {4, "dat/img/stage1/h2.png"},  {5, "dat/img/stage1/h3.png"},
-    {6, "dat/img/stage1/h4.png"},  {7, "dat/img/stage1/h5.png"},  {8, "dat/img/stage1/y1.png"},
-    {9, "dat/img/stage5/b4.png"},  {10, "dat/img/stage1/g0.png"}, {11, "dat/img/stage1/up.png"},
+    {3, "dat/img/stage1/h1.png"},  {4, "dat/img/stage1/h2.png"},   {5, "dat/img/stage1/h3.png"},
+    {6, "dat/img/stage1/h4.png"},  {7, "dat/img/stage1/h5.png"},   {8, "dat/img/stage1/y1.png"},
+    {9, "dat/img/stage5/b4.png"},  {10, "dat/img/stage1/g0.png"},  {11, "dat/img/stage1/up.png"},
     {12, "dat/img/stage1/bl.png"}, {28, "dat/img/stage1/hr0.png"}, {29, "dat/img/stage1/y2.png"},
     {30, "dat/img/stage1/y3.png"}, {31, "dat/img/stage1/y4.png"},
 };

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
+#include "game/play_state.h"
 #include "game/save_state.h"
+#include "game/scene_state.h"
 #include "game/sound_effects.h"
+#include "game/stage_record.h"
 #include "input/config.h"
 #include "input/pad.h"
 #include "platform/kit.h"
-#include "game/play_state.h"
-#include "game/stage_record.h"
-#include "game/scene_state.h"
 
 int32_t MusicState;
 static SoundHandle CurrentTrack;
@@ -28,25 +28,15 @@ static void SwitchTrack(const char* name, int number) {
     KitSetLoopStart(CurrentTrack, MusicLoopStart);
 }
 
-static void StartTrack() {
-    KitPlaySound(CurrentTrack, KitPlayLoop);
-}
+static void StartTrack() { KitPlaySound(CurrentTrack, KitPlayLoop); }
 
-void SetBgmVolume(int level) {
-    KitSetSoundVolume(CurrentTrack, VolumeOfLevel(level));
-}
+void SetBgmVolume(int level) { KitSetSoundVolume(CurrentTrack, VolumeOfLevel(level)); }
 
-static void SwitchTrack(const MusicTrack& track) {
-    SwitchTrack(track.name, track.number);
-}
+static void SwitchTrack(const MusicTrack& track) { SwitchTrack(track.name, track.number); }
 
-static bool StoryButtonDown() {
-    return CheckButton(PadAttack) != 0 || CheckButton(PadAnchor) != 0;
-}
+static bool StoryButtonDown() { return CheckButton(PadAttack) != 0 || CheckButton(PadAnchor) != 0; }
 
-static bool TimeRunningShort() {
-    return TimeLeft <= TimeLimit / 4;
-}
+static bool TimeRunningShort() { return TimeLeft <= TimeLimit / 4; }
 
 // Each block sees the state the earlier blocks of the same frame left.
 void MusicStep() {
@@ -59,8 +49,8 @@ void MusicStep() {
         StartTrack();
         MusicState = 2;
     }
-    if (MusicState == 2 &&
-        (s == Scene::OpeningLoad || s == Scene::PreBossSceneLoad || s == Scene::PostBossSceneLoad)) {
+    if (MusicState == 2 && (s == Scene::OpeningLoad || s == Scene::PreBossSceneLoad ||
+                            s == Scene::PostBossSceneLoad)) {
         SwitchTrack(CurrentStage().storyTrack);
         MusicState = 3;
     }

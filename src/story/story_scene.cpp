@@ -6,11 +6,11 @@
 
 #include "effects/effect_kinds.h"
 #include "extras/endings.h"
-#include "game/save_state.h"
-#include "input/pad.h"
-#include "game/image_series.h"
-#include "game/scene_state.h"
 #include "game/fonts.h"
+#include "game/image_series.h"
+#include "game/save_state.h"
+#include "game/scene_state.h"
+#include "input/pad.h"
 
 StoryPlayer TheStoryPlayer;
 GraphicHandle PortraitImages[100];
@@ -21,8 +21,8 @@ static GraphicHandle NamePlates[2];
 static const SavedState Saved(TheStoryPlayer, PortraitImages, Panorama, TextFrame, NamePlates);
 
 const StoryCast kStoryCast[10] = {
-    {"tavin", 6}, {"pelra", 3}, {"dorne", 4}, {"wistel", 3}, {"aubri", 3},
-    {"cendal", 5}, {"rossa", 4}, {"glim", 2}, {"quensa", 2}, {"ombrel", 3},
+    {"tavin", 6},  {"pelra", 3}, {"dorne", 4}, {"wistel", 3}, {"aubri", 3},
+    {"cendal", 5}, {"rossa", 4}, {"glim", 2},  {"quensa", 2}, {"ombrel", 3},
 };
 
 void LoadStoryImages() {
@@ -41,9 +41,7 @@ void LoadStoryImages() {
 
 // ------------------------------------------------------------------ text
 
-static const SceneRecord& CurrentRecord() {
-    return SceneTable[TheStoryPlayer.record];
-}
+static const SceneRecord& CurrentRecord() { return SceneTable[TheStoryPlayer.record]; }
 
 // The byte under the position; past the text's 256 bytes there is nothing.
 static int CurrentByte() {

@@ -70,8 +70,8 @@ bool ReadNumber(ScriptReader& in, int32_t* value) {
 
 bool ReadPortrait(ScriptReader& in, ScriptPortrait* p) {
     return ReadDigit(in, &p->character) && ReadDigit(in, &p->visible) &&
-           ReadDigit(in, &p->speaking) && ReadDigit(in, &p->expression) &&
-           ReadNumber(in, &p->x) && ReadNumber(in, &p->y);
+           ReadDigit(in, &p->speaking) && ReadDigit(in, &p->expression) && ReadNumber(in, &p->x) &&
+           ReadNumber(in, &p->y);
 }
 
 // The rest of the line, cut at 255 bytes; a carriage return before the line

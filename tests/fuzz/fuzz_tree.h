@@ -30,9 +30,7 @@ inline int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
     return std::remove(path);
 }
 
-inline void Remove() {
-    nftw(Dir, RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-}
+inline void Remove() { nftw(Dir, RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); }
 
 // Makes the tree "/tmp/vermina2-NAME-fuzz-XXXXXX" with FOLDERS (parents
 // first) and enters it; the caller leaves once its set-up is done.

@@ -6,8 +6,8 @@
 #include "effects/particles.h"
 #include "enemies/enemies.h"
 #include "fuzz_tree.h"
-#include "player/player.h"
 #include "game/play_state.h"
+#include "player/player.h"
 #include "shell/scene.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

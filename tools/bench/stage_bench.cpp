@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "bosses/stage_pictures.h"
+#include "game/play_state.h"
 #include "game/save_state.h"
 #include "game/stage_record.h"
 #include "player/anchor.h"
 #include "player/block_contacts.h"
 #include "player/player.h"
-#include "game/play_state.h"
 #include "shell/scene.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
@@ -101,8 +101,12 @@ void RunGridFrames(benchmark::State& state, const std::string& map, bool rasteri
 
 void BM_GridTypicalHeadless(benchmark::State& state) { RunGridFrames(state, TypicalMap(), false); }
 void BM_GridTypicalRasterised(benchmark::State& state) { RunGridFrames(state, TypicalMap(), true); }
-void BM_GridAllHooksHeadless(benchmark::State& state) { RunGridFrames(state, AllHooksMap(), false); }
-void BM_GridAllHooksRasterised(benchmark::State& state) { RunGridFrames(state, AllHooksMap(), true); }
+void BM_GridAllHooksHeadless(benchmark::State& state) {
+    RunGridFrames(state, AllHooksMap(), false);
+}
+void BM_GridAllHooksRasterised(benchmark::State& state) {
+    RunGridFrames(state, AllHooksMap(), true);
+}
 BENCHMARK(BM_GridTypicalHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridTypicalRasterised)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridAllHooksHeadless)->Unit(benchmark::kMicrosecond);
@@ -122,8 +126,8 @@ void BM_ContactQuery(benchmark::State& state) {
         const BlockLine* floor = nullptr;
         const BlockLine* wall = nullptr;
         const BlockLine* ceiling = nullptr;
-        benchmark::DoNotOptimize(QueryBlockContacts(feet, 2, &floor, &wall, &ceiling,
-                                                    &p.headCircle, &p.bodyCircle, p.x, p.y));
+        benchmark::DoNotOptimize(QueryBlockContacts(feet, 2, &floor, &wall, &ceiling, &p.headCircle,
+                                                    &p.bodyCircle, p.x, p.y));
     }
     KitShutdown();
 }

@@ -10,14 +10,14 @@
 
 #include "bosses/boss.h"
 #include "bosses/stage_pictures.h"
-#include "game/stage_record.h"
 #include "effects/particles.h"
 #include "enemies/enemies.h"
+#include "game/play_state.h"
+#include "game/stage_record.h"
 #include "input/pad.h"
+#include "platform/kit.h"
 #include "player/anchor.h"
 #include "player/player.h"
-#include "platform/kit.h"
-#include "game/play_state.h"
 #include "shell/scene.h"
 #include "story/music.h"
 
@@ -26,11 +26,11 @@
 #endif
 
 const char* const kSimTraceFields[] = {
-    "frame",     "scene",     "sceneFrame", "stage",      "bossMode",    "x",
-    "y",         "vx",        "vy",         "hp",         "actionState", "onGround",
-    "jumpCount", "movementMode", "anchorPhase", "anchorState", "chainCount", "headX",
-    "headY",     "timeLeft",  "timeLimit",  "cameraX",    "cameraY",     "bossState",
-    "bossHp",    "bossX",     "bossY",      "score",      "musicState",  "enemies",
+    "frame",     "scene",        "sceneFrame",  "stage",       "bossMode",    "x",
+    "y",         "vx",           "vy",          "hp",          "actionState", "onGround",
+    "jumpCount", "movementMode", "anchorPhase", "anchorState", "chainCount",  "headX",
+    "headY",     "timeLeft",     "timeLimit",   "cameraX",     "cameraY",     "bossState",
+    "bossHp",    "bossX",        "bossY",       "score",       "musicState",  "enemies",
     "particles", "shots",
 };
 const int kSimTraceFieldCount = sizeof kSimTraceFields / sizeof kSimTraceFields[0];
@@ -39,9 +39,9 @@ static const struct {
     const char* name;
     int key;
 } kSimKeys[] = {
-    {"left", KeyLeft},   {"up", KeyUp},     {"right", KeyRight}, {"down", KeyDown},
-    {"jump", KeySpace},  {"attack", KeyZ},  {"anchor", KeyX},    {"start", KeyEscape},
-    {"bomb", KeyLeftShift},
+    {"left", KeyLeft}, {"up", KeyUp},        {"right", KeyRight},
+    {"down", KeyDown}, {"jump", KeySpace},   {"attack", KeyZ},
+    {"anchor", KeyX},  {"start", KeyEscape}, {"bomb", KeyLeftShift},
 };
 
 static bool ParseKey(const std::string& name, SimInputLine* line) {
@@ -219,36 +219,66 @@ std::string SimTrace(const std::vector<std::string>& fields, int frame) {
     for (const std::string& f : names) {
         double v = 0;
         bool isInt = true;
-        if (f == "frame") v = frame;
-        else if (f == "scene") v = SceneState;
-        else if (f == "sceneFrame") v = SceneFrame;
-        else if (f == "stage") v = StageIndex;
-        else if (f == "bossMode") v = BossMode;
-        else if (f == "x") v = ThePlayer.x, isInt = false;
-        else if (f == "y") v = ThePlayer.y, isInt = false;
-        else if (f == "vx") v = ThePlayer.vx, isInt = false;
-        else if (f == "vy") v = ThePlayer.vy, isInt = false;
-        else if (f == "hp") v = ThePlayer.hp;
-        else if (f == "actionState") v = ThePlayer.actionState;
-        else if (f == "onGround") v = ThePlayer.onGround;
-        else if (f == "jumpCount") v = ThePlayer.jumpCount;
-        else if (f == "movementMode") v = ThePlayer.movementMode;
-        else if (f == "anchorPhase") v = TheAnchor.phase;
-        else if (f == "anchorState") v = TheAnchor.state;
-        else if (f == "chainCount") v = TheAnchor.chainCount;
-        else if (f == "headX") v = TheAnchor.headX, isInt = false;
-        else if (f == "headY") v = TheAnchor.headY, isInt = false;
-        else if (f == "timeLeft") v = TimeLeft;
-        else if (f == "timeLimit") v = TimeLimit;
-        else if (f == "cameraX") v = CameraX, isInt = false;
-        else if (f == "cameraY") v = CameraY, isInt = false;
-        else if (f == "bossState") v = TheBoss.state;
-        else if (f == "bossHp") v = TheBoss.hp;
-        else if (f == "bossX") v = TheBoss.x, isInt = false;
-        else if (f == "bossY") v = TheBoss.y, isInt = false;
-        else if (f == "score") v = ThePlayer.stageScore;
-        else if (f == "musicState") v = MusicState;
-        else if (f == "enemies") v = CountLive();
+        if (f == "frame")
+            v = frame;
+        else if (f == "scene")
+            v = SceneState;
+        else if (f == "sceneFrame")
+            v = SceneFrame;
+        else if (f == "stage")
+            v = StageIndex;
+        else if (f == "bossMode")
+            v = BossMode;
+        else if (f == "x")
+            v = ThePlayer.x, isInt = false;
+        else if (f == "y")
+            v = ThePlayer.y, isInt = false;
+        else if (f == "vx")
+            v = ThePlayer.vx, isInt = false;
+        else if (f == "vy")
+            v = ThePlayer.vy, isInt = false;
+        else if (f == "hp")
+            v = ThePlayer.hp;
+        else if (f == "actionState")
+            v = ThePlayer.actionState;
+        else if (f == "onGround")
+            v = ThePlayer.onGround;
+        else if (f == "jumpCount")
+            v = ThePlayer.jumpCount;
+        else if (f == "movementMode")
+            v = ThePlayer.movementMode;
+        else if (f == "anchorPhase")
+            v = TheAnchor.phase;
+        else if (f == "anchorState")
+            v = TheAnchor.state;
+        else if (f == "chainCount")
+            v = TheAnchor.chainCount;
+        else if (f == "headX")
+            v = TheAnchor.headX, isInt = false;
+        else if (f == "headY")
+            v = TheAnchor.headY, isInt = false;
+        else if (f == "timeLeft")
+            v = TimeLeft;
+        else if (f == "timeLimit")
+            v = TimeLimit;
+        else if (f == "cameraX")
+            v = CameraX, isInt = false;
+        else if (f == "cameraY")
+            v = CameraY, isInt = false;
+        else if (f == "bossState")
+            v = TheBoss.state;
+        else if (f == "bossHp")
+            v = TheBoss.hp;
+        else if (f == "bossX")
+            v = TheBoss.x, isInt = false;
+        else if (f == "bossY")
+            v = TheBoss.y, isInt = false;
+        else if (f == "score")
+            v = ThePlayer.stageScore;
+        else if (f == "musicState")
+            v = MusicState;
+        else if (f == "enemies")
+            v = CountLive();
         else if (f == "particles") {
             int n = 0;
             for (const Particle& p : Particles) n += p.active == 1 ? 1 : 0;

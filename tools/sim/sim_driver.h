@@ -9,7 +9,7 @@
 #include <vector>
 
 struct SimInputLine {
-    int from, to;  // frames, inclusive
+    int from, to;           // frames, inclusive
     std::vector<int> keys;  // DirectInput codes
     int padBits;
 };
