@@ -165,7 +165,7 @@ const ImageRow kImageRows[] = {
     {"dat/img/adv/quensa%02d.png", 1, 2, G::Story, L::Sprite, 1, 1, 400, 500, "portrait"},
     {"dat/img/adv/ombrel%02d.png", 1, 3, G::Story, L::Sprite, 1, 1, 400, 500, "portrait"},
     {"dat/img/adv/sb00.png", kOne, kOne, G::Story, L::Overlay, 1, 1, 1000, 750, "text frame over the panorama"},
-    {"dat/img/adv/sb01.png", kOne, kOne, G::Story, L::Opaque, 1, 1, 1000, 750, "panorama"},
+    {"dat/img/adv/sb01.png", kOne, kOne, G::Story, L::Opaque, 1, 1, 1000, 750, "panorama (two copies 1000 apart scroll across: one period)"},
     {"dat/img/adv/sb0%d.png", 2, 3, G::Story, L::Sprite, 1, 1, 300, 60, "name plates, slot 0 and 1"},
 
     // -- gallery: rows at x 55 left of the small picture at (394, 217).

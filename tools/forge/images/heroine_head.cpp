@@ -9,11 +9,6 @@ namespace forge {
 
 namespace {
 
-void Fill(cairo_t* cr, const Rgba& colour) {
-  SetColour(cr, colour);
-  cairo_fill(cr);
-}
-
 // One open eye: a dark oval, in detail with an iris and a lash line, and its
 // shine. SQUINT flattens the top (a frown).
 void OpenEye(cairo_t* cr, Vec2 c, double rx, double ry, double squint, bool detailed) {
@@ -30,23 +25,38 @@ void OpenEye(cairo_t* cr, Vec2 c, double rx, double ry, double squint, bool deta
     cairo_clip(cr);
   }
   EllipsePath(cr, c, rx, ry);
-  Fill(cr, p.eye);
+  FillWith(cr, p.eye);
   if (detailed) {
     EllipsePath(cr, c + Vec2{0, ry * 0.22}, rx * 0.78, ry * 0.66);
-    Fill(cr, p.iris);
+    FillWith(cr, p.iris);
     EllipsePath(cr, c + Vec2{0, ry * 0.3}, rx * 0.42, ry * 0.4);
-    Fill(cr, p.eye);
+    FillWith(cr, p.eye);
     EllipsePath(cr, c + Vec2{rx * 0.35, ry * 0.62}, rx * 0.28, ry * 0.16);
-    Fill(cr, p.iris.Lighter(0.5));
+    FillWith(cr, p.iris.Lighter(0.5));
   }
   EllipsePath(cr, c + Vec2{-rx * 0.3, -ry * 0.38}, rx * 0.42, rx * 0.42);
-  Fill(cr, p.eyeShine);
+  FillWith(cr, p.eyeShine);
   cairo_restore(cr);
   if (detailed) {
     // Upper lash line, a little past the eye towards the ear.
     Stroke(cr, {c + Vec2{-rx * 1.1, -ry * 0.75}, c + Vec2{0, -ry * 1.12}, c + Vec2{rx * 1.35, -ry * 0.7}},
-         ry * 0.28, p.eye);
+               ry * 0.28, p.eye);
   }
+}
+
+// A wide-open eye: white round a small iris, as in a start of surprise.
+void WideEye(cairo_t* cr, Vec2 c, double rx, double ry, bool detailed) {
+  const HeroinePalette& p = Palette();
+  EllipsePath(cr, c, rx, ry);
+  FillWith(cr, p.eye);
+  EllipsePath(cr, c, rx * 0.8, ry * 0.85);
+  FillWith(cr, p.eyeShine);
+  EllipsePath(cr, c + Vec2{0, ry * 0.1}, rx * 0.5, ry * 0.42);
+  FillWith(cr, detailed ? p.iris : p.eye);
+  EllipsePath(cr, c + Vec2{0, ry * 0.1}, rx * 0.24, ry * 0.2);
+  FillWith(cr, p.eye);
+  EllipsePath(cr, c + Vec2{-rx * 0.2, -ry * 0.1}, rx * 0.16, rx * 0.16);
+  FillWith(cr, p.eyeShine);
 }
 
 void DrawEyes(cairo_t* cr, const HeroinePose& pose, const PuppetStyle& style) {
@@ -64,26 +74,43 @@ void DrawEyes(cairo_t* cr, const HeroinePose& pose, const PuppetStyle& style) {
       OpenEye(cr, farEye, 1.05, 2.0, 0.3, style.detailed);
       break;
     case Face::Hurt:
-      Stroke(cr, {nearEye + Vec2{1.2, -1.3}, nearEye + Vec2{-1.0, 0}, nearEye + Vec2{1.2, 1.3}}, w, p.eye);
+      Stroke(cr, {nearEye + Vec2{1.2, -1.3}, nearEye + Vec2{-1.0, 0}, nearEye + Vec2{1.2, 1.3}}, w,
+                 p.eye);
       Stroke(cr, {farEye + Vec2{-1.0, -1.2}, farEye + Vec2{0.9, 0}, farEye + Vec2{-1.0, 1.2}}, w, p.eye);
       break;
     case Face::Happy:
-      Stroke(cr, {nearEye + Vec2{-1.4, 0.9}, nearEye + Vec2{0, -0.6}, nearEye + Vec2{1.4, 0.9}}, w, p.eye);
+      Stroke(cr, {nearEye + Vec2{-1.4, 0.9}, nearEye + Vec2{0, -0.6}, nearEye + Vec2{1.4, 0.9}}, w,
+                 p.eye);
       Stroke(cr, {farEye + Vec2{-1.1, 0.9}, farEye + Vec2{0, -0.5}, farEye + Vec2{1.1, 0.9}}, w, p.eye);
       break;
     case Face::Wince:
       Stroke(cr, {nearEye + Vec2{-1.4, 0.4}, nearEye + Vec2{0, 1.0}, nearEye + Vec2{1.4, 0.2}}, w, p.eye);
       OpenEye(cr, farEye, 0.95, 1.6, 0.35, style.detailed);
       break;
+    case Face::Surprise:
+      WideEye(cr, nearEye + Vec2{0, -0.2}, 1.6, 2.5, style.detailed);
+      WideEye(cr, farEye + Vec2{0, -0.2}, 1.15, 2.3, style.detailed);
+      break;
+    case Face::Angry:
+      OpenEye(cr, nearEye, 1.45, 2.1, 0.5, style.detailed);
+      OpenEye(cr, farEye, 1.05, 1.9, 0.5, style.detailed);
+      break;
   }
   if (style.detailed) {
     // Brows over the fringe, lowered for a frown.
+    // A frown dips their inner ends; surprise lifts them whole.
     const bool frown = pose.face == Face::Determined || pose.face == Face::Shout ||
                        pose.face == Face::Wince || pose.face == Face::Hurt;
-    const double dip = frown ? 0.9 : 0;
+    const double dip = pose.face == Face::Angry ? 1.6 : frown ? 0.9 : 0;
+    const double lift = pose.face == Face::Surprise ? 1.1 : 0;
     const Rgba brow = p.hair.shade.Darker(0.3);
-    Stroke(cr, {nearEye + Vec2{1.7, -3.3 - dip * 0.2}, nearEye + Vec2{-1.4, -3.4 + dip}}, 0.6, brow);
-    Stroke(cr, {farEye + Vec2{1.1, -3.2 + dip}, farEye + Vec2{-1.0, -3.0 - dip * 0.1}}, 0.5, brow);
+    const double thick = pose.face == Face::Angry ? 0.8 : 0.6;
+    Stroke(cr,
+               {nearEye + Vec2{1.7, -3.3 - dip * 0.2 - lift}, nearEye + Vec2{-1.4, -3.4 + dip - lift * 1.2}},
+               thick, brow);
+    Stroke(cr,
+               {farEye + Vec2{1.1, -3.2 + dip - lift * 1.2}, farEye + Vec2{-1.0, -3.0 - dip * 0.1 - lift}},
+               thick * 0.85, brow);
   }
 }
 
@@ -100,19 +127,30 @@ void DrawMouth(cairo_t* cr, const HeroinePose& pose, const PuppetStyle& style) {
       break;
     case Face::Wince:
       Stroke(cr, {m + Vec2{-1.0, 0.1}, m + Vec2{-0.3, -0.2}, m + Vec2{0.4, 0.2}, m + Vec2{1.1, -0.1}}, w,
-           p.mouth);
+                 p.mouth);
       break;
     case Face::Shout:
     case Face::Hurt:
       EllipsePath(cr, m + Vec2{0, 0.4}, 1.25, pose.face == Face::Hurt ? 1.0 : 1.4);
-      Fill(cr, p.mouth);
+      FillWith(cr, p.mouth);
+      break;
+    case Face::Surprise:
+      EllipsePath(cr, m + Vec2{0, 0.5}, 0.8, 1.15);
+      FillWith(cr, p.mouth);
+      break;
+    case Face::Angry:
+      // Shouting through bared teeth.
+      PolygonPath(cr, {m + Vec2{-1.8, -0.5}, m + Vec2{1.5, -0.7}, m + Vec2{1.0, 1.6}, m + Vec2{-1.2, 1.8}});
+      FillWith(cr, p.mouth);
+      PolygonPath(cr, {m + Vec2{-1.6, -0.4}, m + Vec2{1.35, -0.6}, m + Vec2{1.3, 0.1}, m + Vec2{-1.5, 0.25}});
+      FillWith(cr, p.eyeShine);
       break;
     case Face::Happy:
       cairo_new_path(cr);
       cairo_move_to(cr, m.x - 1.5, m.y - 0.4);
       cairo_curve_to(cr, m.x - 1.0, m.y + 2.2, m.x + 1.2, m.y + 2.2, m.x + 1.6, m.y - 0.4);
       cairo_close_path(cr);
-      Fill(cr, p.mouth);
+      FillWith(cr, p.mouth);
       break;
   }
 }

@@ -4,37 +4,11 @@
 
 #include "images/heroine_parts.h"
 #include "images/heroine_sheets.h"
+#include "images/portrait_bust.h"
 
 namespace forge {
 
 namespace {
-
-// A four-pointed sparkle.
-void Sparkle(cairo_t* cr, Vec2 at, double size, const Rgba& colour) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, at.x, at.y - size);
-  cairo_curve_to(cr, at.x + size * 0.12, at.y - size * 0.12, at.x + size * 0.12, at.y - size * 0.12,
-                 at.x + size, at.y);
-  cairo_curve_to(cr, at.x + size * 0.12, at.y + size * 0.12, at.x + size * 0.12, at.y + size * 0.12,
-                 at.x, at.y + size);
-  cairo_curve_to(cr, at.x - size * 0.12, at.y + size * 0.12, at.x - size * 0.12, at.y + size * 0.12,
-                 at.x - size, at.y);
-  cairo_curve_to(cr, at.x - size * 0.12, at.y - size * 0.12, at.x - size * 0.12, at.y - size * 0.12,
-                 at.x, at.y - size);
-  cairo_close_path(cr);
-  SetColour(cr, colour);
-  cairo_fill(cr);
-}
-
-// A drop of sweat by her temple, in body units.
-void SweatDrop(cairo_t* cr, Vec2 at, const CelStyle& cel) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, at.x, at.y - 2.6);
-  cairo_curve_to(cr, at.x + 1.6, at.y - 0.2, at.x + 1.6, at.y + 1.6, at.x, at.y + 1.6);
-  cairo_curve_to(cr, at.x - 1.6, at.y + 1.6, at.x - 1.6, at.y - 0.2, at.x, at.y - 2.6);
-  cairo_close_path(cr);
-  DrawCel(cr, Shape::Capture(cr), Cel(0xbfe6ff, 0x7fb4e0, 0xffffff), cel);
-}
 
 HeroinePose PortraitPose(int expression) {
   HeroinePose pose;
@@ -72,12 +46,7 @@ void PaintHeroinePortrait(Canvas& canvas, const ImageAsset& asset) {
   cairo_t* cr = canvas.cr();
   const int expression = asset.index < 0 ? 0 : asset.index;
   const double w = canvas.width(), h = canvas.height();
-  const PuppetStyle style{h / 52.0, 3.0, true};
-
-  // Her head a little above the middle, the bust cut by the bottom edge.
-  cairo_save(cr);
-  cairo_translate(cr, w * 0.52, h * 0.37 + 20 * style.scale);
-  cairo_scale(cr, style.scale, style.scale);
+  const PuppetStyle style = EnterBust(canvas, false);
   const HeroinePose pose = PortraitPose(expression);
   DrawHeroine(cr, pose, style);
   if (expression == 1) SweatDrop(cr, {-13.5, -24}, HeroineCel(style));
@@ -102,12 +71,7 @@ void PaintHeroineNamePlate(Canvas& canvas, const ImageAsset& asset) {
   // A navy plate with a brass rim and a red stripe like her scarf.
   cairo_new_path(cr);
   RoundedRectPath(cr, 1, 1, w - 2, h - 2, h * 0.3);
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgba(fill, 0, 0.22, 0.31, 0.56, 0.95);
-  cairo_pattern_add_color_stop_rgba(fill, 1, 0.09, 0.13, 0.28, 0.95);
-  cairo_set_source(cr, fill);
-  cairo_fill(cr);
-  cairo_pattern_destroy(fill);
+  FillPathVertically(cr, 0, h, {0.22, 0.31, 0.56, 0.95}, {0.09, 0.13, 0.28, 0.95});
   cairo_new_path(cr);
   cairo_rectangle(cr, 6, h - 7, w - 12, 2);
   SetColour(cr, p.stripe);

@@ -16,7 +16,8 @@
 
 namespace forge {
 
-enum class Face { Calm, Determined, Shout, Hurt, Happy, Wince };
+// Surprise and Angry only appear in the story portraits.
+enum class Face { Calm, Determined, Shout, Hurt, Happy, Wince, Surprise, Angry };
 
 // A two-joint limb: the end (hand or ankle centre) and the side the middle
 // joint bulges to (+1: towards the front for a limb pointing down).

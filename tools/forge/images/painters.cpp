@@ -7,6 +7,7 @@
 #include "images/enemies_art.h"
 #include "images/hud_art.h"
 #include "images/heroine_sheets.h"
+#include "images/screen_art.h"
 #include "images/stage_art.h"
 
 namespace forge {
@@ -65,6 +66,26 @@ const std::vector<PainterBinding>& PainterBindings() {
       {Group::Story, "dat/img/adv/rossa", PaintBossPortrait},
       {Group::Story, "dat/img/adv/glim", PaintBossPortrait},
       {Group::Story, "dat/img/adv/quensa", PaintBossPortrait},
+      {Group::Boot, "dat/img/title/zl00", PaintStudioLogo},
+      {Group::Title, "dat/img/title/t01", PaintTitleBackground},
+      {Group::Title, "dat/img/title/t02", PaintCursorBar},
+      {Group::Title, "dat/img/title/t0", PaintMenuEntry},
+      {Group::Options, "dat/img/option/ob", PaintOptionBackground},
+      {Group::Options, "dat/img/option/ot", PaintMenuEntry},
+      {Group::Options, "dat/img/option/normal/", PaintOptionDigit},
+      {Group::Options, "dat/img/option/large/", PaintOptionDigit},
+      {Group::Gallery, "dat/img/special/edtext/", PaintMenuEntry},
+      {Group::Gallery, "dat/img/special/sb01", PaintCursorBar},
+      {Group::Gallery, "dat/img/special/sb02", PaintGalleryBackground},
+      {Group::Gallery, "dat/img/special/small/", PaintEndingPicture},
+      {Group::Gallery, "dat/img/special/large/", PaintEndingPicture},
+      {Group::Story, "dat/img/adv/tavin", PaintTavinPortrait},
+      {Group::Story, "dat/img/adv/ombrel", PaintOmbrelPortrait},
+      {Group::Story, "dat/img/adv/sb00", PaintStoryTextFrame},
+      {Group::Story, "dat/img/adv/sb01", PaintStoryPanorama},
+      {Group::Story, "dat/img/adv/sb02", PaintHeroineNamePlate},
+      {Group::Story, "dat/img/adv/sb03", PaintStoryNamePlate},
+      {Group::Checkpoint, "", PaintCheckpointSwitch},
   };
   return bindings;
 }

@@ -66,11 +66,15 @@ void StrokeRoundedRect(cairo_t* cr, double x, double y, double w, double h, doub
 
 void FillVerticalGradient(cairo_t* cr, double x, double y, double w, double h, const Rgba& top,
                           const Rgba& bottom) {
-  cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgba(pattern, 0, top.r, top.g, top.b, top.a);
-  cairo_pattern_add_color_stop_rgba(pattern, 1, bottom.r, bottom.g, bottom.b, bottom.a);
   cairo_new_path(cr);
   cairo_rectangle(cr, x, y, w, h);
+  FillPathVertically(cr, y, y + h, top, bottom);
+}
+
+void FillPathVertically(cairo_t* cr, double from, double to, const Rgba& top, const Rgba& bottom) {
+  cairo_pattern_t* pattern = cairo_pattern_create_linear(0, from, 0, to);
+  cairo_pattern_add_color_stop_rgba(pattern, 0, top.r, top.g, top.b, top.a);
+  cairo_pattern_add_color_stop_rgba(pattern, 1, bottom.r, bottom.g, bottom.b, bottom.a);
   cairo_set_source(cr, pattern);
   cairo_fill(cr);
   cairo_pattern_destroy(pattern);
@@ -88,11 +92,11 @@ void FillRadialGlow(cairo_t* cr, double cx, double cy, double radius, const Rgba
   cairo_pattern_destroy(pattern);
 }
 
-void FadeOutToBottom(Canvas& canvas, double from) {
+void FadeOutToBottom(Canvas& canvas, double from, double to) {
   cairo_t* cr = canvas.cr();
   const double h = canvas.height();
   cairo_save(cr);
-  cairo_pattern_t* fade = cairo_pattern_create_linear(0, h * from, 0, h);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, h * from, 0, h * to);
   cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
   cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);

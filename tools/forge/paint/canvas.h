@@ -57,12 +57,15 @@ void StrokeRoundedRect(cairo_t* cr, double x, double y, double w, double h, doub
                        double lineWidth, const Rgba& colour);
 void FillVerticalGradient(cairo_t* cr, double x, double y, double w, double h, const Rgba& top,
                           const Rgba& bottom);
+// Fills (and clears) the current path with TOP at y = FROM down to BOTTOM at
+// y = TO.
+void FillPathVertically(cairo_t* cr, double from, double to, const Rgba& top, const Rgba& bottom);
 // A soft round glow: CENTRE at the middle fading to EDGE at RADIUS.
 void FillRadialGlow(cairo_t* cr, double cx, double cy, double radius, const Rgba& centre,
                     const Rgba& edge);
-// Fades what is drawn out to nothing between the shares FROM and 1 of the
+// Fades what is drawn out to nothing between the shares FROM and TO of the
 // canvas height, so a bust cut by the bottom edge sits softly in its frame.
-void FadeOutToBottom(Canvas& canvas, double from);
+void FadeOutToBottom(Canvas& canvas, double from, double to = 1);
 void Checkerboard(cairo_t* cr, double x, double y, double w, double h, double cell, const Rgba& a,
                   const Rgba& b);
 

@@ -133,6 +133,22 @@ void DrawCelGroup(cairo_t* cr, const std::vector<const Shape*>& shapes,
   for (std::size_t i = 0; i < shapes.size(); ++i) CelFill(cr, *shapes[i], *colours[i], style);
 }
 
+void DrawCelWithin(cairo_t* cr, const Shape& shape, const CelColours& colours, const CelStyle& style,
+                   const std::function<void()>& detail) {
+  DrawCel(cr, shape, colours, style);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  shape.Append(cr);
+  cairo_clip(cr);
+  detail();
+  cairo_restore(cr);
+}
+
+void FillWith(cairo_t* cr, const Rgba& colour) {
+  SetColour(cr, colour);
+  cairo_fill(cr);
+}
+
 void Stroke(cairo_t* cr, const std::vector<Vec2>& points, double width, const Rgba& colour) {
   if (points.empty()) return;
   cairo_new_path(cr);

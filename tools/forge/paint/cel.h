@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "paint/canvas.h"
@@ -83,6 +84,13 @@ void DrawCel(cairo_t* cr, const Shape& shape, const CelColours& colours, const C
 // first, then every fill, so no ink line runs between them.
 void DrawCelGroup(cairo_t* cr, const std::vector<const Shape*>& shapes,
                   const std::vector<const CelColours*>& colours, const CelStyle& style);
+
+// SHAPE drawn, then DETAIL (folds, cracks, stitching) drawn clipped to it.
+void DrawCelWithin(cairo_t* cr, const Shape& shape, const CelColours& colours, const CelStyle& style,
+                   const std::function<void()>& detail);
+
+// Fills the current path (and clears it) with COLOUR.
+void FillWith(cairo_t* cr, const Rgba& colour);
 
 // A round-capped line through POINTS without ink: seams, strands, eyelids.
 void Stroke(cairo_t* cr, const std::vector<Vec2>& points, double width, const Rgba& colour);
