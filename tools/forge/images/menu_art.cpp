@@ -138,9 +138,10 @@ void PaintCursorBar(Canvas& canvas, const ImageAsset& asset) {
   const double w = canvas.width(), h = canvas.height();
   // A warm band across the screen, brightest round the middle of the menus,
   // with a thin hot line along each edge of the row.
-  AddBand(cr, 0, 0, w, h, Hex(0xff9a20), 0.6, 0.1);
-  AddBand(cr, 0, h * 0.04, w, h * 0.14, Hex(0xffd070), 0.85, 0.12);
-  AddBand(cr, 0, h * 0.82, w, h * 0.14, Hex(0xffd070), 0.85, 0.12);
+  // Coloured, not white, so it reads as a warm light over pale clouds too.
+  AddBand(cr, 0, 0, w, h, Hex(0xff8a10), 0.6, 0.1, false);
+  AddBand(cr, 0, h * 0.04, w, h * 0.14, Hex(0xffc040), 0.7, 0.12, false);
+  AddBand(cr, 0, h * 0.82, w, h * 0.14, Hex(0xffc040), 0.7, 0.12, false);
 }
 
 void PaintOptionDigit(Canvas& canvas, const ImageAsset& asset) {

@@ -46,6 +46,7 @@ void Socket(cairo_t* cr, double x, double y, double w, double h) {
   Recess(cr, FieldTheme(), x, y, w, h, 8);
 }
 
+// The screen's name, with its English name in small capitals under it.
 void Heading(cairo_t* cr, const char* text, const char* latin, double x, double y) {
   LetterStyle style;
   style.top = Hex(0xffffff);
@@ -55,11 +56,11 @@ void Heading(cairo_t* cr, const char* text, const char* latin, double x, double 
   style.lean = 0.08;
   DrawLettering(cr, text, text, x, y, 360, 62, style);
   TextStyle small;
-  small.pixelSize = 18;
+  small.pixelSize = 16;
   small.fill = FieldTheme().trimLight;
   small.outline = kInk;
   small.outlineWidth = 2;
-  DrawText(cr, small, latin, x + 360, y + 30, Align::Left);
+  DrawText(cr, small, latin, x + 180, y + 60, Align::Centre);
 }
 
 void Hint(cairo_t* cr, const char* text, double x, double y) {
@@ -77,7 +78,7 @@ void PaintOptionBackground(Canvas& canvas, const ImageAsset& asset) {
   (void)asset;
   cairo_t* cr = canvas.cr();
   MenuSky(cr, canvas.width(), canvas.height(), 890, 31);
-  Heading(cr, "オプション", "OPTIONS", 40, 26);
+  Heading(cr, "オプション", "O P T I O N S", 40, 12);
 
   // The pad's three buttons: label, then two digits from x 295 at y - 10.
   Panel(cr, 35, 98, 620, 216);
@@ -101,8 +102,8 @@ void PaintGalleryBackground(Canvas& canvas, const ImageAsset& asset) {
   (void)asset;
   cairo_t* cr = canvas.cr();
   MenuSky(cr, canvas.width(), canvas.height(), 905, 41);
-  Heading(cr, "おまけ", "ENDINGS", 40, 40);
-  Hint(cr, "たどり着いたエンディングを見返せます", 60, 150);
+  Heading(cr, "おまけ", "E N D I N G S", 40, 40);
+  Hint(cr, "たどり着いたエンディングを見返せます", 60, 160);
 
   // The four ending rows from y 230, 80 px apart, and the back row at 600.
   Panel(cr, 35, 212, 350, 336);

@@ -125,14 +125,14 @@ void PaintTitleBackground(Canvas& canvas, const ImageAsset& asset) {
   DrawCloudRows(cr,
                 {{392, 760, 16, 40, 90, Cel(0xd8a8c0, 0xb48cb0, 0xffe0d0), SceneryCel(Hex(0x8a6a9a), 1.2)},
                  {430, 760, 22, 60, 120, Cel(0xb89ac4, 0x8a76a8, 0xffd6c0), SceneryCel(Hex(0x5a4a78), 1.5)},
-                 {500, 760, 30, 80, 160, Cel(0x8e82b4, 0x6a6096, 0xf0c0b0), SceneryCel(Hex(0x3a3060), 1.8)},
-                 {610, 760, 36, 110, 200, Cel(0x6e6aa0, 0x524c80, 0xe0a8a8), SceneryCel(Hex(0x2a2450), 2)}},
+                 {500, 760, 30, 80, 160, Cel(0x746aa2, 0x564e86, 0xe8b4b0), SceneryCel(Hex(0x3a3060), 1.8)},
+                 {610, 760, 36, 110, 200, Cel(0x58548a, 0x423e6e, 0xd09aa8), SceneryCel(Hex(0x2a2450), 2)}},
                 -20, w + 20, 21);
 
   Cliff(cr, h);
   DrawHeroineInScene(cr, LookingUpPose(), {215, 612}, 5.4, true);
   // Mist curling in front of the cliff's foot.
-  DrawCloudRow(cr, {705, 760, 26, 90, 170, Cel(0x7c76aa, 0x5c5688, 0xe4b0b0), SceneryCel(Hex(0x2a2450), 2)},
+  DrawCloudRow(cr, {705, 760, 26, 90, 170, Cel(0x4e4a7e, 0x3a3664, 0xc08ea0), SceneryCel(Hex(0x2a2450), 2)},
                -20, w + 20, 91);
 
   Lettering(cr);

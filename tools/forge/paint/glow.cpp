@@ -121,7 +121,7 @@ void AddRing(cairo_t* cr, double cx, double cy, double radius, double width, con
 }
 
 void AddBand(cairo_t* cr, double x, double y, double w, double h, const Rgba& tint,
-             double strength, double endFade) {
+             double strength, double endFade, bool hot) {
   // The light reaches nothing a little inside the box, so its edge rows and
   // columns add nothing even after the game stretches the picture.
   constexpr double kMargin = 0.06;
@@ -130,7 +130,7 @@ void AddBand(cairo_t* cr, double x, double y, double w, double h, const Rgba& ti
     const double t = static_cast<double>(i) / (kStops - 1);
     const double u = Clamp01(std::fabs(2 * t - 1) / (1 - kMargin));
     const double bump = (1 - u * u) * (1 - u * u);
-    AddStop(across, t, Light(tint.Mix(kWhite, bump * bump * bump), Clamp01(bump * strength)));
+    AddStop(across, t, Light(hot ? tint.Mix(kWhite, bump * bump * bump) : tint, Clamp01(bump * strength)));
   }
   cairo_save(cr);
   cairo_new_path(cr);

@@ -37,9 +37,9 @@ void AddRing(cairo_t* cr, double cx, double cy, double radius, double width, con
 // A band lying along the x axis over the box (X, Y, W, H): brightest on its
 // middle line, fading to nothing at its top and bottom edges, and over
 // ENDFADE x W at its two ends (0 keeps the ends at full strength so stretched
-// copies join without a seam).
+// copies join without a seam); white on the middle line when HOT.
 void AddBand(cairo_t* cr, double x, double y, double w, double h, const Rgba& tint,
-             double strength = 1, double endFade = 0.15);
+             double strength = 1, double endFade = 0.15, bool hot = true);
 
 // Strokes the current path (and clears it) three times, wide and faint to
 // thin and nearly white: a line of lightning or a neon edge WIDTH across.
