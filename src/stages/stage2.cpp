@@ -60,10 +60,11 @@ const StageRecord Stage2 = {
             .setsKillLine = true,
             .setsBrightness = true,
         },
-    // About halfway up the climb; the trigger is the lever's part of the picture.
+    // On the quarry floor where the cart ride ends, so a miss on the climb
+    // skips the ride; the trigger is the lever's part of the picture.
     .checkpoint = {.present = true,
-                   .x = 2880,
-                   .y = 1440,
+                   .x = 4480,
+                   .y = 3210,
                    .boxLeft = 10,
                    .boxTop = 10,
                    .boxWidth = 60,
