@@ -44,10 +44,12 @@ const StageRecord Stage1 = {
             .setsKillLine = true,
             .setsBrightness = true,
         },
-    // About halfway up the climb; the trigger is the lever's part of the picture.
+    // On the bell loft's first floor, halfway up the keep, where the ladder
+    // from the rain gallery lets her off; the trigger is the lever's part of
+    // the picture.
     .checkpoint = {.present = true,
-                   .x = 2400,
-                   .y = 1680,
+                   .x = 3600,
+                   .y = 1600,
                    .boxLeft = 10,
                    .boxTop = 10,
                    .boxWidth = 60,
