@@ -1,8 +1,9 @@
 // vermina2-forge-sheet DAT_DIR OUT_DIR: one contact sheet per picture group,
 // showing every picture as written under DAT_DIR on a checkerboard with its
-// name and size, so a reviewer sees the whole art set at a glance; and one
-// per guardian of the spire, gathering its strips, portraits and pre-boss
-// picture from three groups so they can be checked against each other.
+// name and size, so a reviewer sees the whole art set at a glance; one per
+// guardian of the spire, gathering its strips, portraits and pre-boss
+// picture from three groups so they can be checked against each other; and
+// one per stage folder.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -149,6 +150,16 @@ std::vector<SheetPlan> SheetPlans() {
   for (const BossCharacter* who : BossCast())
     plans.push_back({std::string("boss_") + who->name, std::string("boss ") + who->name + " " + who->japanese,
                      who->splashLook.accent, [who](const ImageAsset& asset) { return DrawsPicture(*who, asset); }});
+  // One per stage folder (the folder after the stage's number): its
+  // background, blocks and rails side by side; stage1's also holds the hooks
+  // and props every stage loads.
+  for (int folder : {1, 2, 3, 4, 5, 6, 8}) {
+    const std::string dir = "dat/img/stage" + std::to_string(folder) + "/";
+    plans.push_back({"stage_" + std::to_string(folder - 1), "stage " + std::to_string(folder - 1) + " (" + dir + ")",
+                     GroupColour(Group::Stage), [dir](const ImageAsset& asset) {
+                       return asset.group == Group::Stage && asset.path.rfind(dir, 0) == 0;
+                     }});
+  }
   return plans;
 }
 
