@@ -15,13 +15,15 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The lantern witch's cage ball: a violet orb round a golden flame.
+// The lantern witch's cage ball: a violet orb round a golden flame. It is
+// laid on with alpha at 0.4 scale, so its middle is solid and its light
+// reaches well out.
 void CageBall(cairo_t* cr) {
-  AddGlow(cr, 40, 40, 36, Hex(0x9a60ff), 1.0, 0.1);
-  AddGlow(cr, 40, 40, 26, Hex(0xb080ff), 1.0, 0.2);
-  AddRing(cr, 40, 40, 22, 5, Hex(0xc090ff), 0.9);
-  AddStar(cr, 40, 40, 4, 30, 2.2, kPi / 4, Hex(0xd0b0ff), 0.6);
-  AddGlow(cr, 40, 40, 16, Hex(0xffd070), 1.0, 0.35);
+  AddGlow(cr, 40, 40, 37, Hex(0x9a60ff), 1.0, 0.1);
+  FillRadialGlow(cr, 40, 40, 24, Hex(0xb890ff, 0.95), Hex(0x8050e0, 0.85));
+  AddRing(cr, 40, 40, 22, 5, Hex(0xe0c8ff), 1.0);
+  AddStar(cr, 40, 40, 4, 34, 2.6, kPi / 4, Hex(0xf0e0ff), 0.9);
+  FillRadialGlow(cr, 40, 40, 13, Hex(0xfff8e0, 1.0), Hex(0xffc050, 0.9));
 }
 
 // A bolt of light pointing up (the game turns it to its course): a hot head

@@ -43,7 +43,8 @@ void Aurora(cairo_t* cr, double x, double y, double length, double height, const
   cairo_restore(cr);
 }
 
-// A forked bolt from (X, TOP) down LENGTH px.
+// A far forked bolt from (X, TOP) down LENGTH px, dimmed by the rain so it
+// reads as distant light in the clouds rather than a strike.
 void Lightning(cairo_t* cr, double x, double top, double length, std::uint32_t seed) {
   Dice dice(seed);
   Vec2 p{x, top};
@@ -54,7 +55,7 @@ void Lightning(cairo_t* cr, double x, double top, double length, std::uint32_t s
     cairo_line_to(cr, p.x, p.y);
     joints.push_back(p);
   }
-  AddGlowStroke(cr, 26, Hex(0xa0c8ff), 1.0);
+  AddGlowStroke(cr, 30, Hex(0x90b8f0), 0.5);
   for (int k : {3, 7}) {
     Vec2 q = joints[k];
     cairo_move_to(cr, q.x, q.y);
@@ -62,7 +63,7 @@ void Lightning(cairo_t* cr, double x, double top, double length, std::uint32_t s
       q = q + Vec2{dice.Range(8, 26), length / 18};
       cairo_line_to(cr, q.x, q.y);
     }
-    AddGlowStroke(cr, 14, Hex(0xa0c8ff), 0.7);
+    AddGlowStroke(cr, 16, Hex(0x90b8f0), 0.35);
   }
   AddGlow(cr, x, top + length * 0.4, length * 0.6, Hex(0x6080c0), 0.45, 0);
 }
