@@ -7,7 +7,11 @@ target_include_directories(vermina2-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_compile_options(vermina2-tests PRIVATE ${VERMINA2_WARNINGS})
 target_compile_definitions(vermina2-tests PRIVATE
   VERMINA2_RUN_DIR="${VERMINA2_RUN_DIR}"
-  VERMINA2_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  VERMINA2_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  VERMINA2_SIM="$<TARGET_FILE:vermina2-sim>")
+# Some tests run the sim as a program of its own (a fresh process, a user of
+# its own).
+add_dependencies(vermina2-tests vermina2-sim)
 # The kit's own tests make and read pictures with SDL directly.
 target_link_libraries(vermina2-tests PRIVATE vermina2_sim GTest::gtest GTest::gtest_main PkgConfig::SDL2)
 gtest_discover_tests(vermina2-tests

@@ -111,6 +111,7 @@ TEST_F(EnemyPlacementTest, PlacesAreRoundedToSinglePrecision) {
 
 TEST_F(EnemyPlacementTest, EndOfFileAndByte255KeepARowCutShort) {
     Load("1,0,4,0,10,20,5\n");
+    EXPECT_TRUE(LogContains("stage0-0.csv: the file ends inside row 1, after its 7 fields"));
     EXPECT_EQ(EnemyPlacements[0].hitPoints, 5);
     EXPECT_TRUE(std::isnan(EnemyPlacements[0].height));
     EXPECT_EQ(EnemyPlacements[0].armoured, -1);
@@ -129,7 +130,8 @@ TEST_F(EnemyPlacementTest, MissingFileLogsAndLeavesTheTableEmpty) {
     EnemyPlacements[0] = Row(1, 10, 10);
     StageIndex = 5;
     LoadEnemyPlacement();
-    EXPECT_TRUE(LogContains("enemy read error"));
+    EXPECT_TRUE(
+        LogContains("enemy read error: dat/csv/honban/stage5-0.csv: No such file or directory"));
     EXPECT_TRUE(Unfilled(EnemyPlacements[0]));
 }
 
@@ -148,6 +150,37 @@ TEST_F(EnemyPlacementTest, RowsTheTablesHaveNoRoomForAreDropped) {
     EXPECT_TRUE(LogContains("row 1 dropped: slot outside 0 to 999 (1000)"));
     EXPECT_TRUE(LogContains("row 3 dropped: kind outside 0 to 14 (15)"));
     EXPECT_TRUE(LogContains("row 5 dropped: picture set outside 0 to 4 (5)"));
+}
+
+// A place outside the block grid is a damaged file or a slip of the pen; an
+// enemy spawned that far off would overflow the grid walk of its contacts.
+TEST_F(EnemyPlacementTest, PlacesOffTheGridAreDropped) {
+    Load(
+        "1,0,4,0,100,555555555555,5,30,40,0\n"
+        "2,0,4,0,-5,20,5,30,40,0\n"
+        "3,0,4,0,nan,20,5,30,40,0\n"
+        "4,0,4,0,28001,20,5,30,40,0\n"
+        "5,0,4,0,100,-1e9,5,30,40,0\n"
+        "6,0,4,0,28000,9120,5,30,40,0\n");
+    EXPECT_EQ(EnemyPlacements[0].slot, 6);
+    EXPECT_TRUE(Unfilled(EnemyPlacements[1]));
+    EXPECT_TRUE(LogContains("row 1 dropped: y outside the block grid's 0 to 9120 (5.55556e+11)"));
+    EXPECT_TRUE(LogContains("row 2 dropped: x outside the block grid's 0 to 28000 (-5)"));
+    EXPECT_TRUE(LogContains("row 3 dropped: x outside"));
+    EXPECT_TRUE(LogContains("row 4 dropped: x outside"));
+    EXPECT_TRUE(LogContains("row 5 dropped: y outside"));
+
+    ThePlayer.x = 101;
+    ThePlayer.y = 555555555555.0;
+    for (int frame = 0; frame < 3; ++frame) UpdateEnemies();
+    EXPECT_EQ(FieldEnemies[1].state, EnemyState::Free);
+}
+
+TEST_F(EnemyPlacementTest, FileWithoutItsHeaderLinesIsLogged) {
+    session_.tree().Write("dat/csv/honban/stage0-0.csv", "/slot,unused,kind");
+    LoadEnemyPlacement();
+    EXPECT_TRUE(LogContains("stage0-0.csv: the file ends inside its two header lines"));
+    EXPECT_TRUE(Unfilled(EnemyPlacements[0]));
 }
 
 TEST_F(EnemyPlacementTest, RowsBeyondTheThousandthAreDropped) {

@@ -3,9 +3,6 @@
 // byte, in field play, in a boss fight and in a story scene.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,25 +11,6 @@
 #include "test_support.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The authored maps, placements and story scripts, and the test settings.
-std::vector<std::pair<std::string, std::string>> AuthoredData() {
-    std::vector<std::pair<std::string, std::string>> files = {
-        {"dat/config/config.cfg", kTestConfig}};
-    const fs::path data = fs::path(VERMINA2_SOURCE_DIR) / "data";
-    for (const char* folder : {"blockmat", "csv", "adv"}) {
-        for (const auto& entry : fs::recursive_directory_iterator(data / folder)) {
-            if (!entry.is_regular_file()) continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream content;
-            content << in.rdbuf();
-            files.emplace_back("dat/" + fs::relative(entry.path(), data).string(), content.str());
-        }
-    }
-    return files;
-}
 
 // Held keys that change every few frames, the same for the same frame.
 std::string KeysAt(int frame) {
@@ -65,7 +43,7 @@ class SaveStateTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SaveStateTest, RestoredRunRepeatsItsTraceByteForByte) {
     const Case& c = GetParam();
-    HeadlessGame game(c.stage, c.boss, AuthoredData());
+    HeadlessGame game(c.stage, c.boss, ShippedData());
     for (int f = 0; f < 300; ++f)
         game.Frame(c.stage < 0 ? (f % 40 == 0 ? "attack" : "") : KeysAt(f));
     ASSERT_EQ(SceneState, c.sceneAtCapture) << c.name;

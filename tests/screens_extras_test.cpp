@@ -1,6 +1,8 @@
 // The endings record file and the gallery.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "extras/endings.h"
 #include "game/play_state.h"
 #include "screens_support.h"
@@ -21,42 +23,85 @@ TEST_F(EndingsRecordTest, ReadsFourFlags) {
         const char* name;
         std::string file;
         std::vector<int> seen;
+        int logged;  // lines naming the file
     };
     const Case cases[] = {
-        {"usual", "/SS,S,A,B\n1,0,1,0\n", {1, 0, 1, 0}},
+        {"usual", "/SS,S,A,B\n1,0,1,0\n", {1, 0, 1, 0}, 0},
         // The last flag is read from its digit and the carriage return.
-        {"CRLF", "/SS,S,A,B\r\n0,1,1,1\r\n", {0, 1, 1, 1}},
-        {"no final line end", "/SS,S,A,B\n1,1,0,1", {1, 1, 0, 1}},
-        {"a fifth field is ignored", "/h\n0,0,0,1,1\n", {0, 0, 0, 1}},
+        {"CRLF", "/SS,S,A,B\r\n0,1,1,1\r\n", {0, 1, 1, 1}, 0},
+        {"no final line end", "/SS,S,A,B\n1,1,0,1", {1, 1, 0, 1}, 0},
+        {"a fifth field is ignored", "/h\n0,0,0,1,1\n", {0, 0, 0, 1}, 0},
+        // A flag that is not 0 or 1, or missing, counts as not seen.
+        {"flags outside 0-1", "/h\n2,1,-1,1\n", {0, 1, 0, 1}, 2},
+        {"cut short", "/SS,S,A,B\n1,1", {1, 1, 0, 0}, 2},
+        {"noise", "\x93\n\xff\x02,a,1\x80,", {0, 0, 0, 0}, 4},
     };
     for (const Case& c : cases) {
         std::memset(EndingsSeen, 0, sizeof EndingsSeen);
         kit.tree().Write(kEndingsRecordPath, c.file);
+        KitClearLogLines();
         ReadEndingsRecord();
         EXPECT_EQ(Seen(), c.seen) << c.name;
+        int logged = 0;
+        for (const std::string& l : KitLogLines()) logged += l.find(kEndingsRecordPath) == 0;
+        EXPECT_EQ(logged, c.logged) << c.name;
     }
 }
 
-TEST_F(EndingsRecordTest, MissingRecordPrintsReadError) {
+TEST_F(EndingsRecordTest, MissingRecordIsLoggedNotPrinted) {
     testing::internal::CaptureStdout();
     ReadEndingsRecord();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "readError");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(LogContains("readError: dat/el/l0.lst: No such file or directory"));
     EXPECT_EQ(Seen(), (std::vector<int>{0, 0, 0, 0}));
 }
 
 TEST_F(EndingsRecordTest, WrittenRecordReadsBackAndAFailedWriteKeepsTheOld) {
     kit.tree().Write("dat/el/.keep", "");
     EndingsSeen[1] = EndingsSeen[3] = 1;
-    WriteEndingsRecord();
+    EXPECT_TRUE(WriteEndingsRecord());
     EXPECT_EQ(kit.tree().Read(kEndingsRecordPath), "/SS,S,A,B\n0,1,0,1\n");
     std::memset(EndingsSeen, 0, sizeof EndingsSeen);
     ReadEndingsRecord();
     EXPECT_EQ(Seen(), (std::vector<int>{0, 1, 0, 1}));
 
-    kit.tree().Write(std::string(kEndingsRecordPath) + ".tmp/blocker", "");
     EndingsSeen[0] = 1;
-    WriteEndingsRecord();
+    bool written = true;
+    {
+        FullDisk full;
+        written = WriteEndingsRecord();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(LogContains("dat/el/l0.lst: could not save: File too large"));
     EXPECT_EQ(kit.tree().Read(kEndingsRecordPath), "/SS,S,A,B\n0,1,0,1\n");
+    EXPECT_EQ(FolderEntries(kit.tree(), "dat/el"), (std::vector<std::string>{".keep", "l0.lst"}));
+}
+
+// An ending whose record cannot be written says so under its story and its
+// picture; the game goes on to the title as usual.
+TEST(EndingRecordNotice, ShownWhenTheRecordCannotBeWritten) {
+    const char kNotice[] = "エンディングの記録を保存できませんでした";
+    for (bool diskFull : {false, true}) {
+        HeadlessGame game(-1, false, {{"dat/el/.keep", ""}});
+        game.Frame();
+        KitEnableDrawLog(true);
+        EndingRank = 2;
+        SceneState = Scene::EndingLoad;
+        int noticed = 0;
+        {
+            std::unique_ptr<FullDisk> full(diskFull ? new FullDisk : nullptr);
+            game.Frame();
+        }
+        const int frames = game.RunUntil(
+            [&] {
+                for (const DrawRecord& r : KitDrawLog()) noticed += r.text == kNotice;
+                return SceneState == Scene::NewGame;
+            },
+            2000, "attack");
+        EXPECT_LT(frames, 2000);
+        EXPECT_EQ(noticed > 400, diskFull) << noticed;
+        EXPECT_EQ(LogContains("dat/el/l0.lst: could not save"), diskFull);
+    }
 }
 
 // ------------------------------------------------------------------ gallery

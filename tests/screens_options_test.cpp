@@ -38,37 +38,63 @@ std::vector<int> Values() {
     return v;
 }
 
+// Log lines that name the settings file.
+int LinesNamingTheFile() {
+    int n = 0;
+    for (const std::string& line : KitLogLines()) n += line.find(kConfigPath) != std::string::npos;
+    return n;
+}
+
+// A field that is missing, outside its range or a bit another button took
+// takes the shipped value, with one log line each.
 TEST_F(ConfigTest, FileFieldsLandInMemoryOrder) {
     struct Case {
         const char* name;
         std::string file;
         std::vector<int> values;
-        bool logged;
+        int logged;  // lines naming the file; -1: some
     };
     const Case cases[] = {
-        {"usual", "header\n0,1,2,3,6,4,5,11,7,3,2\n", {1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 2}, false},
+        {"usual", "header\n0,1,2,3,6,4,5,11,7,3,2\n", {1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 2}, 0},
         {"header may hold anything, CRLF line ends",
          "/\x89\xba,anything at all\r\n8,9,10,12,13,14,15,4,5,1,4\r\n",
          {9, 12, 10, 8, 14, 13, 15, 4, 5, 1, 4},
-         false},
+         0},
         // "011" fills the three characters, so its comma reads as an empty
-        // (zero) bomb field and every later field shifts by one.
-        {"three characters",
-         "h\n0,1,2,3,6,4,5,011,7,3,3\n",
-         {1, 3, 2, 0, 4, 6, 5, 11, 0, 7, 3},
-         false},
-        {"short file", "h\n0,1,2\n", {1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}, false},
-        // A bit outside the pad falls back to the shipped binding.
-        {"outside the pad",
+        // (missing) bomb field and every later field shifts by one: the BGM
+        // level reads the bomb's 7.
+        {"three characters", "h\n0,1,2,3,6,4,5,011,7,3,3\n", {1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 3}, 2},
+        {"short file", "h\n0,1,2\n", {1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 3}, 8},
+        {"buttons outside the pad",
          "h\n0,1,2,3,99,4,-1,11,7,3,3\n",
          {1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 3},
-         true},
+         2},
+        {"levels outside 0-4",
+         "h\n0,1,2,3,6,4,5,11,7,5,-1\n",
+         {1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 3},
+         2},
+        // The jump's shipped bit 4 is the attack's now: the lowest free bit.
+        {"a bit twice", "h\n0,1,2,3,4,4,5,11,7,2,2\n", {1, 3, 2, 0, 6, 4, 5, 11, 7, 2, 2}, 1},
+        // The anchor's shipped bit 5 is free.
+        {"a bit twice, the shipped one free",
+         "h\n0,1,2,3,4,9,4,11,7,3,3\n",
+         {1, 3, 2, 0, 9, 4, 5, 11, 7, 3, 3},
+         1},
+        // A damaged file easily reads as zeros: every button on bit 0 would
+        // press all the others.
+        {"all zeros", "h\n0,0,0,0,0,0,0,0,0,0,0\n", {1, 3, 2, 0, 4, 6, 5, 11, 7, 0, 0}, 8},
+        {"noise", "h\nx\x81\x02,,\xff\n\x01-,+,9q", {1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 3}, -1},
+        {"empty", "", {1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 3}, 11},
     };
     for (const Case& c : cases) {
         KitClearLogLines();
         EXPECT_EQ(Load(c.file), "") << c.name;
         EXPECT_EQ(Values(), c.values) << c.name;
-        EXPECT_EQ(LogContains("outside 0-15"), c.logged) << c.name;
+        if (c.logged >= 0) {
+            EXPECT_EQ(LinesNamingTheFile(), c.logged) << c.name;
+        } else {
+            EXPECT_GT(LinesNamingTheFile(), 0) << c.name;
+        }
         const EditCopies& e = TheEditCopies;
         EXPECT_EQ((std::vector<int>{e.attack, e.jump, e.anchor, e.start, e.bomb}),
                   (std::vector<int>{TheConfig.pad[PadAttack], TheConfig.pad[PadJump],
@@ -78,14 +104,26 @@ TEST_F(ConfigTest, FileFieldsLandInMemoryOrder) {
     }
 }
 
-TEST_F(ConfigTest, MissingFilePrintsReadErrorAndKeepsEverything) {
+TEST_F(ConfigTest, ARefusedFieldIsNamedWithWhyAndWhatIsUsed) {
+    Load("h\n0,1,2,3,4,4,5,11,7,9,x\n");
+    EXPECT_TRUE(
+        LogContains("dat/config/config.cfg: jump button: bit 4 is also the attack "
+                    "button's; using 6"));
+    EXPECT_TRUE(LogContains("dat/config/config.cfg: BGM level: 9 is outside 0-4; using 3"));
+    EXPECT_TRUE(LogContains("dat/config/config.cfg: SE level: not a number; using 3"));
+}
+
+// The file is gone: the shipped settings, a line in the log naming the file,
+// and nothing on standard output, where the sim writes its trace.
+TEST_F(ConfigTest, MissingFileLogsAndKeepsTheShippedSettings) {
     TheConfig.pad[PadJump] = 9;
     TheConfig.bgmLevel = 2;
     testing::internal::CaptureStdout();
     LoadConfig();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "readError");
-    EXPECT_EQ(TheConfig.pad[PadJump], 9);
-    EXPECT_EQ(TheConfig.bgmLevel, 2);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(LogContains("readError: dat/config/config.cfg: No such file or directory"));
+    EXPECT_EQ(Values(), (std::vector<int>{1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 3}));
+    EXPECT_EQ(TheEditCopies.jump, 4);
 }
 
 TEST_F(ConfigTest, SavedFileReadsBackAllElevenValues) {
@@ -94,33 +132,38 @@ TEST_F(ConfigTest, SavedFileReadsBackAllElevenValues) {
     TheConfig.bgmLevel = 4;
     TheConfig.seLevel = 1;
     const std::vector<int> saved = Values();
-    // A temporary file left by an earlier crash is simply replaced.
-    kit.tree().Write(std::string(kConfigPath) + ".tmp", "torn");
-    SaveConfig();
+    kit.tree().Write("dat/config/.keep", "");
+    EXPECT_TRUE(SaveConfig());
 
     const std::string file = kit.tree().Read(kConfigPath);
     const std::string header =
         KitUtf8ToSjis("/下,左,右,上,攻撃,ジャンプ,アンカー,スタート,ボム,BGM,SE\n");
     EXPECT_EQ(file, header + "0,1,2,3,9,15,12,10,8,4,1\n");
-    EXPECT_FALSE(kit.tree().Exists(std::string(kConfigPath) + ".tmp"));
+    EXPECT_EQ(FolderEntries(kit.tree(), "dat/config"),
+              (std::vector<std::string>{".keep", "config.cfg"}))
+        << "no temporary file stays behind";
 
     std::memset(&TheConfig, 0, sizeof TheConfig);
-    testing::internal::CaptureStdout();
-    LoadConfig();
-    testing::internal::GetCapturedStdout();
+    Load(file);
     EXPECT_EQ(Values(), saved);
+    EXPECT_TRUE(KitLogLines().empty());
 }
 
-// The save goes through a temporary file; when that cannot be written the
-// old settings stay whole.
-TEST_F(ConfigTest, FailedSaveLeavesTheOldFileWhole) {
+// When the file cannot be written the old settings stay whole and the log
+// says which file and why.
+TEST_F(ConfigTest, FailedSaveLeavesTheOldFileWholeAndIsLogged) {
     const std::string old = "h\n0,1,2,3,6,4,5,11,7,3,3\n";
     kit.tree().Write(kConfigPath, old);
-    kit.tree().Write(std::string(kConfigPath) + ".tmp/blocker", "");  // a directory in the way
     TheConfig.bgmLevel = 0;
-    SaveConfig();
+    bool saved = true;
+    {
+        FullDisk full;
+        saved = SaveConfig();
+    }
+    EXPECT_FALSE(saved);
     EXPECT_EQ(kit.tree().Read(kConfigPath), old);
-    EXPECT_TRUE(KitLogLines().empty()) << "a failed save is silent";
+    EXPECT_TRUE(LogContains("dat/config/config.cfg: could not save: File too large"));
+    EXPECT_EQ(FolderEntries(kit.tree(), "dat/config"), (std::vector<std::string>{"config.cfg"}));
 }
 
 TEST_F(ConfigTest, ShippedDefaultsReadBackTheShippedBinding) {
@@ -253,6 +296,43 @@ TEST_F(OptionScreenTest, SaveRowCommitsAndWritesBackRowLeaves) {
     Frame({13});
     EXPECT_EQ(SceneState, Scene::Title);
     EXPECT_EQ(SoundRequest[Se::Decide], 1);
+}
+
+// A save that fails keeps the settings for this run, says so on the screen
+// with the cancel sound instead of the confirmation, and the screen goes on.
+TEST_F(OptionScreenTest, FailedSaveIsShownUntilTheCursorLeaves) {
+    const char kNotice[] = "設定を保存できませんでした";
+    KitEnableDrawLog(true);
+    OptionCursor = 5;
+    TheEditCopies.attack = 9;
+    {
+        FullDisk full;
+        Frame({TheEditCopies.jump});
+    }
+    EXPECT_EQ(TheConfig.pad[PadAttack], 9);
+    EXPECT_EQ(SoundRequest[Se::Decide], 0);
+    EXPECT_EQ(SoundRequest[Se::Cancel], 1);
+    EXPECT_EQ(SceneState, Scene::Options);
+    EXPECT_TRUE(LogContains("could not save"));
+
+    auto noticeShown = [&] {
+        KitClearScreen();
+        Frame({});
+        for (const DrawRecord& r : KitDrawLog()) {
+            if (r.op == DrawOp::String && r.text == kNotice) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(noticeShown());
+    EXPECT_TRUE(noticeShown()) << "it stays while the cursor does";
+    Frame({TheConfig.pad[PadDown]});
+    EXPECT_FALSE(noticeShown());
+
+    OptionCursor = 5;
+    Frame({TheEditCopies.jump});  // the disk takes it again
+    EXPECT_EQ(SoundRequest[Se::Decide], 1);
+    EXPECT_FALSE(noticeShown());
+    KitEnableDrawLog(false);
 }
 
 }  // namespace

@@ -330,9 +330,37 @@ TEST_F(StageLoader, MissingMapKeepsTheSizeAndClearsTheGrid) {
     LoadBlockMap();
     EXPECT_TRUE(LogContains("読み込みエラー"));
     EXPECT_TRUE(LogContains("ゲームを終了してください"));
+    EXPECT_TRUE(LogContains("dat/blockmat/stage5-1.map: No such file or directory"));
     EXPECT_EQ(MapColumns, 3);
     EXPECT_EQ(MapLineFeeds, 1);
     EXPECT_EQ(BlockAt(0, 0)->exists, 0);
+}
+
+// A damaged map still loads as the rules read it, with a line naming the
+// file for what its writer would not have meant.
+TEST_F(StageLoader, DamagedMapsAreLogged) {
+    struct Case {
+        const char* name;
+        std::string map;
+        const char* line;  // nullptr: nothing logged
+    };
+    const Case cases[] = {
+        {"whole", "####\n#  #", nullptr},
+        {"cut inside its last row", "####\n#  #\n##", "its last row has 2 cells, the row above 4"},
+        {"cut after a line feed", "####\n#  #\n",
+         "ends with a line feed, so the map has no columns"},
+        {"noise", "##\n#\x01#\x80",
+         "2 bytes are not block characters (the first at column 1, row 1)"},
+    };
+    for (const Case& c : cases) {
+        KitClearLogLines();
+        LoadMap(c.map);
+        if (c.line == nullptr) {
+            EXPECT_TRUE(KitLogLines().empty()) << c.name;
+        } else {
+            EXPECT_TRUE(LogContains(std::string("dat/blockmat/stage0-0.map: ") + c.line)) << c.name;
+        }
+    }
 }
 
 TEST_F(StageLoader, AreaNumberPicksTheBossMap) {

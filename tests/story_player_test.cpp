@@ -123,11 +123,11 @@ TEST_F(StoryPlayerTest, FirstSceneOfARunThatCannotBeReadEndsAtOnce) {
     EXPECT_EQ(SceneState, kExit);
 }
 
-TEST_F(StoryPlayerTest, UnreadableSceneReplaysThePreviousOne) {
+// A script that cannot be read must not replay the one read before it.
+TEST_F(StoryPlayerTest, UnreadableSceneEndsAtOnce) {
     ReadScene(3, 3);
     Frame();
-    EXPECT_EQ(SceneState, Scene::Opening);
-    EXPECT_EQ(Rows(), (Rows_{"あ"}));
+    EXPECT_EQ(SceneState, kExit);
 }
 
 TEST_F(StoryPlayerTest, EmptyPageWaitsWithAnEmptyWindow) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/scene_state.h"
 #include "screens_support.h"
 #include "story/story_scene.h"
 #include "story/story_script.h"
@@ -133,13 +134,56 @@ TEST_F(StoryScriptTest, RecordsBeyondTheTableAreNotStored) {
     EXPECT_EQ(lines, 1);
 }
 
-TEST_F(StoryScriptTest, MissingFileKeepsTheTableAndLogs) {
+// A script that is gone must not replay the scene read before it: the
+// scene is empty and ends on its first frame.
+TEST_F(StoryScriptTest, MissingFileIsAnEmptySceneThatEndsAtOnce) {
     WriteScript(kit.tree(), "dat/adv/0_1.csv", kOpening);
     ReadScene(0, 1);
-    ReadScene(4, 2);
-    EXPECT_TRUE(LogContains("adv read error"));
-    EXPECT_EQ(SceneRecordCount, 5);
-    EXPECT_EQ(SceneTable[0].text, Sjis("あいう"));
+    ReadScene(8, 3);
+    EXPECT_TRUE(LogContains("adv read error: dat/adv/8_3.csv: No such file or directory"));
+    EXPECT_EQ(SceneRecordCount, 1);
+    EXPECT_STREQ(SceneTable[0].text, "X");
+
+    std::memset(&TheStoryPlayer, 0, sizeof TheStoryPlayer);
+    SceneState = Scene::Ending;
+    PlayScene(Scene::EndingPicture);
+    EXPECT_EQ(SceneState, Scene::EndingPicture);
+}
+
+// What a writer would not have meant gets one line naming the file; the
+// records read as the rules say all the same.
+TEST_F(StoryScriptTest, DamagedScriptsAreLogged) {
+    struct Case {
+        const char* name;
+        std::string script;
+        const char* line;  // expected in the log; nullptr: nothing logged
+        int records;       // in the table, the end marker included
+    };
+    const Case cases[] = {
+        {"whole", "a,0,0,0,0,0,1,2,0,0,0,0,3,4,T\nb,0,0,0,0,0,-1,2,0,0,0,0,3,4,C\n", nullptr, 3},
+        {"cut inside a record's fields", "a,0,0,0,0,0,1,2,0,0,0,0,3,4,T\nb,0,0,1,",
+         "cut: the file ends inside record 1, which is not read", 2},
+        {"cut inside a label", "a,0,0,0,0,0,1,2,0,0,0,0,3,4,T\nbob",
+         "cut: the file ends inside record 1", 2},
+        {"cut inside the text", "a,0,0,0,0,0,1,2,0,0,0,0,3,4,T\nb,0,0,0,0,0,1,2,0,0,0,0,3,4,U",
+         "cut: the file ends inside record 1", 3},
+        {"a letter in a digit field", "a,0,0,x,0,0,1,2,0,0,0,0,3,4,T\n",
+         "cut: 1 records hold fields that are not numbers (the first is record 0)", 2},
+        {"a letter in a wide field", "a,0,0,0,0,0,1q,2,0,0,0,0,3,4,T\n",
+         "records hold fields that are not numbers", 2},
+        {"a wide field without its comma", "a,0,0,0,0,0,12345,7,0,0,0,0,3,4,T\n",
+         "records hold fields that are not numbers", 2},
+    };
+    for (const Case& c : cases) {
+        KitClearLogLines();
+        ParseSceneScript(c.script.data(), c.script.size(), "cut");
+        EXPECT_EQ(SceneRecordCount, c.records) << c.name;
+        if (c.line == nullptr) {
+            EXPECT_TRUE(KitLogLines().empty()) << c.name;
+        } else {
+            EXPECT_TRUE(LogContains(c.line)) << c.name;
+        }
+    }
 }
 
 TEST_F(StoryScriptTest, AReadReplacesOnlyWhatItParses) {

@@ -1,7 +1,10 @@
 #include "test_support.h"
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -122,3 +125,71 @@ KitSession::KitSession() {
 }
 
 KitSession::~KitSession() { KitShutdown(); }
+
+FullDisk::FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);  // the write fails instead of killing us
+    rlimit none = old_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+}
+
+FullDisk::~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, oldHandler_);
+}
+
+std::vector<std::string> FolderEntries(const TempRunTree& tree, const std::string& relative) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(fs::path(tree.path()) / relative, ec)) {
+        names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+static std::string ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::pair<std::string, std::string>> ShippedData() {
+    const fs::path data = fs::path(VERMINA2_SOURCE_DIR) / "data";
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const char* folder : {"blockmat", "csv", "adv", "config", "el"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(data / folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() == ".txt") continue;
+            std::string content = ReadWhole(entry.path());
+            if (std::string(folder) == "adv" || std::string(folder) == "config") {
+                content = KitUtf8ToSjis(content.c_str());
+            }
+            files.emplace_back("dat/" + fs::relative(entry.path(), data).string(), content);
+        }
+    }
+    return files;
+}
+
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& stdinText) {
+    TempRunTree io;
+    const std::string in = io.path() + "/in", out = io.path() + "/out", err = io.path() + "/err";
+    io.Write("in", stdinText);
+    std::fflush(nullptr);  // or the child would write our pending output again
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!std::freopen(in.c_str(), "rb", stdin) || !std::freopen(out.c_str(), "wb", stdout) ||
+            !std::freopen(err.c_str(), "wb", stderr)) {
+            _exit(127);
+        }
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, io.Read("out"), io.Read("err")};
+}

@@ -2,7 +2,10 @@
 // game driven frame by frame through the sim's code path.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/kit.h"
@@ -81,3 +84,32 @@ public:
 private:
     TempRunTree tree_;
 };
+
+// While it lives no file can grow, as on a full disk: every write into a
+// file fails (for root too, whom permissions would not stop).
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit old_;
+    void (*oldHandler_)(int);
+};
+
+// The files of data/ as the runtime tree holds them: maps and placements as
+// they are, story scripts and the settings in Shift-JIS, the endings record.
+std::vector<std::pair<std::string, std::string>> ShippedData();
+
+// The names in a folder of the tree, sorted.
+std::vector<std::string> FolderEntries(const TempRunTree& tree, const std::string& relative);
+
+// What a program run as a child process gave back.
+struct ProgramRun {
+    int exitCode;  // -1 when it did not exit normally (a crash)
+    std::string out, err;
+};
+// Runs ARGS (the program first) with STDIN_TEXT as its standard input.
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& stdinText = "");

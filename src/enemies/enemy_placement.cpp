@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "game/save_state.h"
 #include "game/scene_state.h"
 #include "player/player.h"
+#include "stage/block.h"
 
 EnemyPlacement EnemyPlacements[kPlacementCount];
 FieldEnemy FieldEnemies[kFieldEnemyCount];
@@ -80,16 +82,25 @@ private:
         column_ = 0;
     }
 
-    void Reject(const char* why, int value) {
+    void Reject(const char* why, double value) {
         if (++rejected_ <= kNamedRejections) {
-            KitLog("%s: row %d dropped: %s (%d)\n", fileName_, rowNumber_, why, value);
+            KitLog("%s: row %d dropped: %s (%g)\n", fileName_, rowNumber_, why, value);
         }
     }
+
+    // A place outside the block grid is a typing slip or a damaged file, and
+    // far-off numbers overflow the grid walks of the enemy's contacts.
+    static bool OffTheGrid(double v, double size) { return !(v >= 0 && v <= size); }
 
     void FileRow() {
         ++rowNumber_;
         // Only the columns read so far are judged; the others stay -1.
         const bool slotRead = column_ > 0, kindRead = column_ > 2, setRead = column_ > 3;
+        const bool xRead = column_ > 4, yRead = column_ > 5;
+        if (column_ < kColumns) {
+            KitLog("%s: the file ends inside row %d, after its %d fields\n", fileName_, rowNumber_,
+                   column_);
+        }
         if (stored_ >= kPlacementCount) {
             Reject("the table holds 1000 rows", stored_);
         } else if (slotRead && (row_.slot < 0 || row_.slot >= kFieldEnemyCount)) {
@@ -98,6 +109,10 @@ private:
             Reject("kind outside 0 to 14", row_.kind);
         } else if (setRead && (row_.imageSet < 0 || row_.imageSet >= kEnemyPictureSets)) {
             Reject("picture set outside 0 to 4", row_.imageSet);
+        } else if (xRead && OffTheGrid(row_.x, kGridColumns * kCellSize)) {
+            Reject("x outside the block grid's 0 to 28000", row_.x);
+        } else if (yRead && OffTheGrid(row_.y, kGridRows * kCellSize)) {
+            Reject("y outside the block grid's 0 to 9120", row_.y);
         } else {
             EnemyPlacements[stored_++] = row_;
         }
@@ -127,8 +142,11 @@ bool SkipLine(FileHandle file) {
     }
 }
 
-void ReadRows(FileHandle file, RowCollector& rows) {
-    if (!SkipLine(file) || !SkipLine(file)) return;  // the two header lines
+void ReadRows(FileHandle file, RowCollector& rows, const char* name) {
+    if (!SkipLine(file) || !SkipLine(file)) {
+        KitLog("%s: the file ends inside its two header lines\n", name);
+        return;
+    }
     char field[kFieldLength + 1];
     int length = 0;
     for (;;) {
@@ -163,11 +181,11 @@ void LoadEnemyPlacement() {
     std::snprintf(name, sizeof name, "dat/csv/honban/stage%d-%d.csv", StageIndex, BossMode);
     const FileHandle file = KitFileOpen(name);
     if (file == 0) {
-        KitLog("enemy read error\n");
+        KitLog("enemy read error: %s: %s\n", name, std::strerror(errno));
         return;
     }
     RowCollector rows(name);
-    ReadRows(file, rows);
+    ReadRows(file, rows, name);
     rows.Finish();
     KitFileClose(file);
 }

@@ -42,18 +42,24 @@ void LoadGalleryImages(GraphicHandle backRowLabel) {
     }
 }
 
+static const ShortField kRecordFields[4] = {
+    {"SS flag", &EndingsSeen[0], 0, 1, 0},
+    {"S flag", &EndingsSeen[1], 0, 1, 0},
+    {"A flag", &EndingsSeen[2], 0, 1, 0},
+    {"B flag", &EndingsSeen[3], 0, 1, 0},
+};
+
 void ReadEndingsRecord() {
-    // Four flags and a fifth field that catches whatever follows.
-    int values[5];
-    if (!ReadShortFields(kEndingsRecordPath, values, 5)) return;
-    for (int i = 0; i < 4; ++i) EndingsSeen[i] = values[i];
+    RemoveStaleSaves(kEndingsRecordPath);
+    LogRefusedFields(kEndingsRecordPath, kRecordFields,
+                     ReadShortFields(kEndingsRecordPath, kRecordFields, 4));
 }
 
-void WriteEndingsRecord() {
+bool WriteEndingsRecord() {
     char line[64];
     std::snprintf(line, sizeof line, "%d,%d,%d,%d\n", EndingsSeen[0], EndingsSeen[1],
                   EndingsSeen[2], EndingsSeen[3]);
-    SaveTextFile(kEndingsRecordPath, std::string("/SS,S,A,B\n") + line);
+    return SaveTextFile(kEndingsRecordPath, std::string("/SS,S,A,B\n") + line);
 }
 
 static void DrawGallery() {

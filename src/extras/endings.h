@@ -23,8 +23,12 @@ extern GalleryState TheGallery;
 
 // The back row shows the option screen's "back to title" label, passed in.
 void LoadGalleryImages(GraphicHandle backRowLabel);
-// Reads the four seen flags; a missing file prints "readError".
+// Reads the four seen flags. A flag that is missing or not 0 or 1 counts as
+// not seen, with a log line naming it; a file that cannot be read leaves all
+// unseen, with one line saying why. Temporary files of interrupted saves are
+// removed first.
 void ReadEndingsRecord();
-// Writes the four seen flags through a temporary file; failures are silent.
-void WriteEndingsRecord();
+// Writes the four seen flags through a temporary file; false (and a log line)
+// when it could not be written, the old record then staying as it was.
+bool WriteEndingsRecord();
 void RunGallery();

@@ -11,6 +11,7 @@ namespace Se {
 enum : int {
     Spring = 0,
     Rail = 1,
+    Cancel = 2,
     Jump = 3,
     Balloon = 4,
     CloseAttack = 5,

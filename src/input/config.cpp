@@ -1,65 +1,101 @@
 #include "input/config.h"
 
-#include <cstdio>
+#include <string>
 
 #include "game/save_state.h"
 #include "input/settings_file.h"
 #include "platform/kit.h"
 
-Config TheConfig;
-EditCopies TheEditCopies;
+Config TheConfig = {
+    {kDefaultPadBits[0], kDefaultPadBits[1], kDefaultPadBits[2], kDefaultPadBits[3],
+     kDefaultPadBits[4], kDefaultPadBits[5], kDefaultPadBits[6], kDefaultPadBits[7],
+     kDefaultPadBits[8]},
+    kDefaultVolumeLevel,
+    kDefaultVolumeLevel,
+};
+EditCopies TheEditCopies = {kDefaultPadBits[PadAttack], kDefaultPadBits[PadJump],
+                            kDefaultPadBits[PadAnchor], kDefaultPadBits[PadStart],
+                            kDefaultPadBits[PadBomb]};
 static const SavedState Saved(TheConfig, TheEditCopies);
 
 const char kConfigPath[] = "dat/config/config.cfg";
 
-// The shipped binding: directions on the pad's d-pad bits, jump on A, anchor
-// on B, attack on X, start on Start, bomb on Y.
-const int32_t kDefaultPadBits[PadButtonCount] = {1, 3, 2, 0, 4, 6, 5, 11, 7};
-
-static const char* const kButtonNames[PadButtonCount] = {
-    "left", "up", "right", "down", "jump", "attack", "anchor", "start", "bomb",
+// Every field of the file in its order: the nine buttons' pad bits first,
+// then the two levels. A new setting is a new row at the end; a file written
+// before it reads it as missing and takes its fallback.
+static const ShortField kFields[] = {
+    {"down button", &TheConfig.pad[PadDown], 0, 15, kDefaultPadBits[PadDown]},
+    {"left button", &TheConfig.pad[PadLeft], 0, 15, kDefaultPadBits[PadLeft]},
+    {"right button", &TheConfig.pad[PadRight], 0, 15, kDefaultPadBits[PadRight]},
+    {"up button", &TheConfig.pad[PadUp], 0, 15, kDefaultPadBits[PadUp]},
+    {"attack button", &TheConfig.pad[PadAttack], 0, 15, kDefaultPadBits[PadAttack]},
+    {"jump button", &TheConfig.pad[PadJump], 0, 15, kDefaultPadBits[PadJump]},
+    {"anchor button", &TheConfig.pad[PadAnchor], 0, 15, kDefaultPadBits[PadAnchor]},
+    {"start button", &TheConfig.pad[PadStart], 0, 15, kDefaultPadBits[PadStart]},
+    {"bomb button", &TheConfig.pad[PadBomb], 0, 15, kDefaultPadBits[PadBomb]},
+    {"BGM level", &TheConfig.bgmLevel, 0, 4, kDefaultVolumeLevel},
+    {"SE level", &TheConfig.seLevel, 0, 4, kDefaultVolumeLevel},
 };
+constexpr int kFieldCount = sizeof kFields / sizeof kFields[0];
+constexpr int kButtonFields = PadButtonCount;  // the first fields
 
-// A button bound outside the pad's sixteen bits could never be pressed, not
-// even from the keyboard, so the file's value is refused and the shipped bit
-// used instead.
-static int32_t CheckedPadBit(PadButton button, int value) {
-    if (value >= 0 && value <= 15) return value;
-    KitLog("config.cfg: %s button bit %d is outside 0-15; using %d\n", kButtonNames[button], value,
-           kDefaultPadBits[button]);
-    return kDefaultPadBits[button];
+static int32_t LowestFreeBit(const bool used[16]) {
+    int32_t bit = 0;
+    while (used[bit]) ++bit;  // nine buttons never fill sixteen bits
+    return bit;
+}
+
+// Two buttons on one pad bit would press each other, and a damaged file
+// easily reads as all zeros, so every button gets a bit of its own: the
+// file's bits that no earlier field took stay; each other button takes its
+// shipped bit when that is free, else the lowest free bit.
+static void SeparateButtons(std::vector<std::string>* refused) {
+    bool used[16] = {};
+    int owner[16] = {};
+    for (int i = 0; i < kButtonFields; ++i) {
+        std::string& why = (*refused)[static_cast<size_t>(i)];
+        const int32_t bit = *kFields[i].target;
+        if (!why.empty()) continue;
+        if (used[bit]) {
+            why = "bit " + std::to_string(bit) + " is also the " + kFields[owner[bit]].name + "'s";
+            continue;
+        }
+        used[bit] = true;
+        owner[bit] = i;
+    }
+    for (int i = 0; i < kButtonFields; ++i) {
+        if ((*refused)[static_cast<size_t>(i)].empty()) continue;
+        int32_t& bit = *kFields[i].target;
+        bit = kFields[i].fallback;
+        if (used[bit]) bit = LowestFreeBit(used);
+        used[bit] = true;
+    }
 }
 
 void LoadConfig() {
-    int values[11];
-    if (!ReadShortFields(kConfigPath, values, 11)) return;
-
-    static const PadButton kFileOrder[9] = {PadDown, PadLeft,   PadRight, PadUp,  PadAttack,
-                                            PadJump, PadAnchor, PadStart, PadBomb};
-    for (int i = 0; i < 9; ++i) {
-        TheConfig.pad[kFileOrder[i]] = CheckedPadBit(kFileOrder[i], values[i]);
+    RemoveStaleSaves(kConfigPath);
+    std::vector<std::string> refused = ReadShortFields(kConfigPath, kFields, kFieldCount);
+    if (!refused.empty()) {
+        SeparateButtons(&refused);
+        LogRefusedFields(kConfigPath, kFields, refused);
     }
     TheEditCopies.attack = TheConfig.pad[PadAttack];
     TheEditCopies.jump = TheConfig.pad[PadJump];
     TheEditCopies.anchor = TheConfig.pad[PadAnchor];
     TheEditCopies.start = TheConfig.pad[PadStart];
     TheEditCopies.bomb = TheConfig.pad[PadBomb];
-    TheConfig.bgmLevel = values[9];
-    TheConfig.seLevel = values[10];
 }
 
-void SaveConfig() {
-    char line[128];
-    std::snprintf(line, sizeof line, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", TheConfig.pad[PadDown],
-                  TheConfig.pad[PadLeft], TheConfig.pad[PadRight], TheConfig.pad[PadUp],
-                  TheConfig.pad[PadAttack], TheConfig.pad[PadJump], TheConfig.pad[PadAnchor],
-                  TheConfig.pad[PadStart], TheConfig.pad[PadBomb], TheConfig.bgmLevel,
-                  TheConfig.seLevel);
-    const std::string header =
-        KitUtf8ToSjis("/下,左,右,上,攻撃,ジャンプ,アンカー,スタート,ボム,BGM,SE\n");
-    // A settings file that cannot be written is skipped without a word.
-    SaveTextFile(kConfigPath, header + line);
+std::string ConfigText() {
+    std::string text = KitUtf8ToSjis("/下,左,右,上,攻撃,ジャンプ,アンカー,スタート,ボム,BGM,SE\n");
+    for (int i = 0; i < kFieldCount; ++i) {
+        text += std::to_string(*kFields[i].target);
+        text += i + 1 < kFieldCount ? "," : "\n";
+    }
+    return text;
 }
+
+bool SaveConfig() { return SaveTextFile(kConfigPath, ConfigText()); }
 
 void CommitEditCopies() {
     TheConfig.pad[PadAttack] = TheEditCopies.attack;

@@ -1,7 +1,9 @@
 // The log: Log.txt in the working directory, stderr, and the lines kept for
 // tests.
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -39,8 +41,14 @@ namespace kit {
 void StartLog() {
     StopLog();
     LogFile = std::fopen("Log.txt", "wb");
+    const int error = errno;
     Lines.clear();
     LastLineOpen = false;
+    // A read-only tree still plays; its log then goes to standard error only.
+    if (LogFile == nullptr) {
+        KitLog("Log.txt: cannot be written: %s; logging to standard error only\n",
+               std::strerror(error));
+    }
 }
 
 void StopLog() {

@@ -17,10 +17,15 @@ static GraphicHandle OptionBackground;
 static GraphicHandle NormalDigits[10];
 static GraphicHandle LargeDigits[6];  // 1..5; 0 unused
 
+// The last save on the save row failed; said on screen until the cursor
+// leaves the row or a save succeeds.
+static bool SaveFailed;
+
 static const int kRowY[7] = {110, 180, 250, 400, 480, 560, 640};
 static const SavedState Saved(OptionRowLabels, OptionCursor, OptionBackground, NormalDigits,
-                              LargeDigits);
+                              LargeDigits, SaveFailed);
 constexpr int kRowCount = 7;
+constexpr int kSaveRow = 5;
 
 void LoadOptionImages() {
     OptionBackground = KitLoadImage("dat/img/option/ob.png");
@@ -57,6 +62,9 @@ static void DrawOptionScreen() {
     DrawPadBit(kRowY[0], TheEditCopies.attack);
     DrawPadBit(kRowY[1], TheEditCopies.anchor);
     DrawPadBit(kRowY[2], TheEditCopies.jump);
+    if (SaveFailed) {
+        KitDrawString(355, kRowY[kSaveRow], "設定を保存できませんでした", ColourRed, Font30);
+    }
 }
 
 // Binds `row` to every pad button held now. A bit already bound to one of
@@ -92,6 +100,7 @@ static bool AnyPadButtonPressed() {
 }
 
 void RunOptionScreen() {
+    if (OptionCursor != kSaveRow) SaveFailed = false;
     DrawOptionScreen();
 
     if (CheckButton(PadUp) == 1) {
@@ -124,12 +133,14 @@ void RunOptionScreen() {
                 RequestSound(Se::Spring);  // slot 0 as a sample of the new level
             }
             break;
-        case 5:
+        case kSaveRow:
             if (CheckStatePad(e.attack) == 1 || CheckStatePad(e.jump) == 1 ||
                 CheckStatePad(e.anchor) == 1) {
+                // The settings stay in use for this run even when the file
+                // could not take them.
                 CommitEditCopies();
-                SaveConfig();
-                RequestSound(Se::Decide);
+                SaveFailed = !SaveConfig();
+                RequestSound(SaveFailed ? Se::Cancel : Se::Decide);
             }
             break;
         case 6:

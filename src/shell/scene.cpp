@@ -8,6 +8,7 @@
 #include "effects/particles.h"
 #include "enemies/enemies.h"
 #include "extras/endings.h"
+#include "game/fonts.h"
 #include "game/play_state.h"
 #include "game/save_state.h"
 #include "game/sound_effects.h"
@@ -224,6 +225,15 @@ static void NextStageScene() {
     }
 }
 
+// The endings record could not be written at this ending: the player is
+// told under the ending's story and picture.
+static bool EndingRecordUnsaved;
+
+static void EndingRecordNotice() {
+    if (!EndingRecordUnsaved) return;
+    KitDrawString(20, 720, "エンディングの記録を保存できませんでした", ColourRed, Font20);
+}
+
 static void EndingPictureScene() {
     const int c = FadeCounter;
     if (c < 278) {
@@ -296,11 +306,17 @@ void RunSceneWork() {
             break;
         case Scene::EndingLoad:
             ReadScene(8, EndingRank);
-            WriteEndingsRecord();
+            EndingRecordUnsaved = !WriteEndingsRecord();
             SceneState = Scene::Ending;
             break;
-        case Scene::Ending: PlayScene(Scene::EndingPicture); break;
-        case Scene::EndingPicture: EndingPictureScene(); break;
+        case Scene::Ending:
+            PlayScene(Scene::EndingPicture);
+            EndingRecordNotice();
+            break;
+        case Scene::EndingPicture:
+            EndingPictureScene();
+            EndingRecordNotice();
+            break;
         case Scene::Quit:
             SceneFrame += 1;
             if (SceneFrame > 60) QuitNow = true;
@@ -347,7 +363,7 @@ static void PauseDispatch() {
 // ------------------------------------------------------------------ the loop
 
 static bool ShowFrameRate;
-static const SavedState Saved(QuitNow, ShowFrameRate);
+static const SavedState Saved(QuitNow, ShowFrameRate, EndingRecordUnsaved);
 
 // F3 shows the frame rate for players who want it.
 static void FrameRateReadout() {

@@ -206,6 +206,8 @@ const CharacterKind& KindOf(int byte) {
 
 }  // namespace
 
+bool IsBlockCharacter(int byte) { return &KindOf(byte) != &kUnlistedKind; }
+
 void FillBlockFromCharacter(Block& block, int column, int row, int byte) {
     const CharacterKind& kind = KindOf(byte);
     const double left = kCellSize * column;

@@ -1,8 +1,10 @@
 #include "stage/block_map.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "game/play_state.h"
 #include "game/save_state.h"
@@ -51,6 +53,34 @@ private:
     int pending_ = kNothing;
 };
 
+// What a map file shows that its writer would not have meant, for one log
+// line each: bytes the character table does not know, a last row shorter
+// than the one above it (a file cut short) and a final line feed (a map of
+// no columns).
+struct MapFindings {
+    int strangeBytes = 0;
+    int firstStrangeColumn = 0, firstStrangeRow = 0;
+    int rowAboveLength = -1;
+
+    void Byte(int byte, int column, int row) {
+        if (byte == '\n' || IsBlockCharacter(byte) || strangeBytes++ > 0) return;
+        firstStrangeColumn = column;
+        firstStrangeRow = row;
+    }
+    void Log(const char* path, int columns, int lastRow) const {
+        if (strangeBytes > 0) {
+            KitLog("%s: %d bytes are not block characters (the first at column %d, row %d)\n", path,
+                   strangeBytes, firstStrangeColumn, firstStrangeRow);
+        }
+        if (columns == 0 && lastRow > 0) {
+            KitLog("%s: ends with a line feed, so the map has no columns\n", path);
+        } else if (columns < rowAboveLength) {
+            KitLog("%s: its last row has %d cells, the row above %d: the file may be cut short\n",
+                   path, columns, rowAboveLength);
+        }
+    }
+};
+
 }  // namespace
 
 void LoadBlockMap() {
@@ -60,11 +90,15 @@ void LoadBlockMap() {
                   static_cast<int>(BossMode));
     const FileHandle file = KitFileOpen(path);
     if (file == 0) {
-        KitMessageBox("読み込みエラー", "ゲームを終了してください");
+        const std::string text =
+            std::string("ゲームを終了してください\n\n") + path + ": " + std::strerror(errno);
+        KitLog("block map read error: %s: %s\n", path, std::strerror(errno));
+        KitMessageBox("読み込みエラー", text.c_str());
         return;
     }
 
     MapReader reader(file);
+    MapFindings findings;
     int column = 0;
     int row = 0;
     int droppedCharacters = 0;  // past column 350
@@ -73,6 +107,7 @@ void LoadBlockMap() {
         const int byte = reader.Next();
         const bool ends = byte < 0 || byte == 255;
         const bool lineFeed = byte == '\n';
+        if (!ends) findings.Byte(byte, column, row);
         if (column < kGridColumns) {
             FillBlockFromCharacter(CellAt(column, row), column, row, byte);
         } else if (!ends && !lineFeed) {
@@ -87,6 +122,7 @@ void LoadBlockMap() {
                 rowsDropped = true;
                 break;
             }
+            findings.rowAboveLength = column;
             ++row;
             column = 0;
             continue;
@@ -101,6 +137,7 @@ void LoadBlockMap() {
             "column 350 cut, %s\n",
             path, droppedCharacters, rowsDropped ? "rows past row 114 cut" : "no rows cut");
     }
+    findings.Log(path, column, row);
     MapColumns = column;
     MapLineFeeds = row;
     MapWidth = static_cast<int32_t>(kCellSize) * column;

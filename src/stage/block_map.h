@@ -18,6 +18,8 @@ extern GraphicHandle BlockImageTable[kBlockImageCount];
 
 // Reads the map of StageIndex and BossMode into the grid. Lines longer than
 // the grid's 350 columns are cut there and a map of more than 114 rows ends
-// after its 114th; either is logged.
+// after its 114th; either is logged, and so are bytes that are no block
+// characters and a last row cut short. A map that cannot be opened shows the
+// message box, naming the file, and leaves the grid empty; play goes on.
 void LoadBlockMap();
 void ClearBlockGrid();

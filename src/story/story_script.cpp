@@ -1,5 +1,6 @@
 #include "story/story_script.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,10 +15,15 @@ static const SavedState Saved(SceneTable, SceneRecordCount);
 
 namespace {
 
-// Reads the script byte by byte as the file reader would hand it out.
+// Reads the script byte by byte as the file reader would hand it out, and
+// notes what a writer would not have meant: a field that is not a number
+// (read as 0 all the same) and a file that ends inside a record.
 struct ScriptReader {
     const char* at;
     const char* end;
+    bool oddField = false;     // in the record being read
+    bool textUnended = false;  // the last text has no line end
+    bool cutShort = false;     // the last record lacks fields and is not read
     int Get() { return at < end ? static_cast<unsigned char>(*at++) : -1; }
     void SkipLine() {
         for (int c = Get(); c >= 0 && c != '\n'; c = Get()) {
@@ -33,7 +39,10 @@ bool ReadLabel(ScriptReader& in, char* label) {
     int length = 0;
     for (;;) {
         const int c = in.Get();
-        if (c < 0) return false;
+        if (c < 0) {
+            in.cutShort |= length > 0;
+            return false;
+        }
         if (c == ',') break;
         if (c == '/') {
             in.SkipLine();
@@ -50,7 +59,9 @@ bool ReadLabel(ScriptReader& in, char* label) {
 bool ReadDigit(ScriptReader& in, int32_t* value) {
     const int c = in.Get();
     if (c < 0) return false;
-    *value = (c >= '0' && c <= '9') ? c - '0' : 0;
+    const bool digit = c >= '0' && c <= '9';
+    *value = digit ? c - '0' : 0;
+    in.oddField |= !digit;
     in.Get();
     return true;
 }
@@ -58,12 +69,16 @@ bool ReadDigit(ScriptReader& in, int32_t* value) {
 // Up to and including a comma, or five characters, whichever comes first.
 bool ReadNumber(ScriptReader& in, int32_t* value) {
     char buffer[6] = {0, 0, 0, 0, 0, 0};
-    for (int i = 0; i < 5; ++i) {
+    bool comma = false;
+    for (int i = 0; i < 5 && !comma; ++i) {
         const int c = in.Get();
         if (c < 0) return false;
         buffer[i] = static_cast<char>(c);
-        if (c == ',') break;
+        comma = c == ',';
+        const bool sign = i == 0 && c == '-';
+        in.oddField |= !comma && !sign && (c < '0' || c > '9');
     }
+    in.oddField |= !comma;
     *value = std::atoi(buffer);
     return true;
 }
@@ -78,9 +93,11 @@ bool ReadPortrait(ScriptReader& in, ScriptPortrait* p) {
 // end is dropped.
 void ReadText(ScriptReader& in, char* text) {
     int length = 0;
-    for (int c = in.Get(); c >= 0 && c != '\n'; c = in.Get()) {
+    int c = in.Get();
+    for (; c >= 0 && c != '\n'; c = in.Get()) {
         if (length < kSceneTextBytes - 1) text[length++] = static_cast<char>(c);
     }
+    in.textUnended = c < 0;
     if (length > 0 && text[length - 1] == '\r') --length;
     text[length] = '\0';
 }
@@ -88,9 +105,13 @@ void ReadText(ScriptReader& in, char* text) {
 // A whole record, or false when the file ends before its text begins.
 bool ReadRecord(ScriptReader& in, SceneRecord* r) {
     std::memset(r, 0, sizeof *r);
+    in.oddField = false;
     if (!ReadLabel(in, r->label)) return false;
-    if (!ReadDigit(in, &r->background)) return false;
-    if (!ReadPortrait(in, &r->portraits[0]) || !ReadPortrait(in, &r->portraits[1])) return false;
+    if (!ReadDigit(in, &r->background) || !ReadPortrait(in, &r->portraits[0]) ||
+        !ReadPortrait(in, &r->portraits[1])) {
+        in.cutShort = true;
+        return false;
+    }
     ReadText(in, r->text);
     return true;
 }
@@ -121,8 +142,11 @@ int ParseSceneScript(const char* data, size_t size, const char* name) {
     ScriptReader in{data, data + size};
     int stored = 0;
     int dropped = 0;
+    int odd = 0;
+    int firstOdd = 0;
     SceneRecord record;
     while (ReadRecord(in, &record)) {
+        if (in.oddField && odd++ == 0) firstOdd = stored + dropped;
         if (stored < kSceneTableSize - 1) {
             SceneTable[stored++] = record;
         } else {
@@ -132,6 +156,14 @@ int ParseSceneScript(const char* data, size_t size, const char* name) {
     if (dropped > 0) {
         KitLog("adv: %s: %d records beyond the scene table's %d are not read\n", name, dropped,
                kSceneTableSize - 1);
+    }
+    if (odd > 0) {
+        KitLog("adv: %s: %d records hold fields that are not numbers (the first is record %d)\n",
+               name, odd, firstOdd);
+    }
+    if (in.cutShort || in.textUnended) {
+        KitLog("adv: %s: the file ends inside record %d%s\n", name,
+               stored + dropped - (in.cutShort ? 0 : 1), in.cutShort ? ", which is not read" : "");
     }
     CheckPageLengths(stored, name);
 
@@ -155,7 +187,10 @@ void ReadScene(int first, int second) {
     std::snprintf(path, sizeof path, "dat/adv/%d_%d.csv", first, second);
     const FileHandle file = KitFileOpen(path);
     if (file == 0) {
-        KitLog("adv read error\n");
+        // Nothing to play: an empty scene ends at once rather than replay
+        // the scene read before.
+        KitLog("adv read error: %s: %s\n", path, std::strerror(errno));
+        ParseSceneScript("", 0, path);
         return;
     }
     std::string data;

@@ -33,11 +33,12 @@ extern SceneRecord SceneTable[kSceneTableSize];
 extern int32_t SceneRecordCount;
 
 // Parses a whole script into the scene table. `name` only labels the log
-// lines. Returns the number of records the file held.
+// lines: one for records whose fields are not numbers, one for a file that
+// ends inside a record. Returns the number of records the file held.
 int ParseSceneScript(const char* data, size_t size, const char* name);
 // Reads "dat/adv/<first>_<second>.csv" into the scene table. When the file
-// cannot be opened, "adv read error" goes to the log and the table stays as it
-// was.
+// cannot be opened, "adv read error" with the file and why goes to the log
+// and the table holds an empty scene, which ends at once.
 void ReadScene(int first, int second);
 // Empties the table as at program start.
 void ClearSceneTable();
