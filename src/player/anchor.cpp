@@ -19,9 +19,7 @@ static const SavedState Saved(TheAnchor);
 
 namespace {
 
-constexpr double kFlightSpeed = 20;
 constexpr double kQuickReturnSpeed = 40;
-constexpr double kRange = 300;
 constexpr double kArrival = 20;
 constexpr int kThrowFrames = 40;
 constexpr int kLaunchFrame = 13;
@@ -88,44 +86,40 @@ void ApplyActionMotion(bool resetGravity) {
 
     if (action.active != 0 && IsThrowKind(action.kind) && action.frame == kLaunchFrame) {
         LaunchAnchor();
-        if (action.kind == ActionKind::ThrowUp) {
-            TheAnchor.angle = -kPi / 2;
-        } else if (action.kind == ActionKind::ThrowDiagonal) {
-            TheAnchor.angle = TheAnchor.facingRight == 1 ? -kPi / 4 : -3 * kPi / 4;
-        }
+    }
+}
+
+AnchorThrow ThrowOf(int32_t kind, bool facingRight) {
+    const double side = facingRight ? 1 : -1;
+    switch (kind) {
+    case ActionKind::ThrowForward: return {12 * side, 0, facingRight ? 0 : -kPi};
+    case ActionKind::ThrowUp: return {0, -20, -kPi / 2};
+    case ActionKind::ThrowDiagonal:
+        return {15 * side, -10, facingRight ? -kPi / 4 : -3 * kPi / 4};
+    default: return {0, 0, facingRight ? 0 : -kPi};
     }
 }
 
 void LaunchAnchor() {
     const Player& p = ThePlayer;
     Anchor& a = TheAnchor;
-    const double side = p.facingRight == 1 ? 1 : -1;
-    double offsetX = 0, offsetY = 0;
-    switch (ThePlayerAction.kind) {
-        case ActionKind::ThrowForward: offsetX = 12 * side; break;
-        case ActionKind::ThrowUp: offsetY = -20; break;
-        case ActionKind::ThrowDiagonal:
-            offsetX = 15 * side;
-            offsetY = -10;
-            break;
-        default: break;
-    }
+    const AnchorThrow thrown = ThrowOf(ThePlayerAction.kind, p.facingRight == 1);
     a.angularVelocity = 0;
     a.phase = 1;
     a.frames = 0;
-    a.speed = kFlightSpeed;
+    a.speed = kAnchorFlightSpeed;
     a.state = AnchorState::Flying;
     a.facingRight = p.facingRight;
     a.damage = 20;
-    a.handX = a.headX = p.x + offsetX;
-    a.handY = a.headY = p.y + offsetY;
+    a.handX = a.headX = p.x + thrown.offsetX;
+    a.handY = a.headY = p.y + thrown.offsetY;
     a.headContact = Circle{a.headX, a.headY, 20};
     a.headBoxWidth = a.headBoxHeight = 32;
     a.headLeft = a.headX - a.headBoxWidth / 2;
     a.headTop = a.headY - a.headBoxHeight / 2;
     a.headRight = a.headX + a.headBoxWidth / 2;
     a.headBottom = a.headY + a.headBoxHeight / 2;
-    a.angle = p.facingRight == 1 ? 0 : -kPi;
+    a.angle = thrown.angle;
 }
 
 void HookTest() {
@@ -216,7 +210,7 @@ void Fly(double carryX, double carryY, double dist) {
         a.state = AnchorState::Retracting;
     }
     RequestSound(Se::AnchorThrow);
-    if (dist > kRange) {
+    if (dist > kAnchorRange) {
         a.state = AnchorState::Retracting;
         a.speed = kQuickReturnSpeed;
     }

@@ -53,6 +53,15 @@ void StartAnchorThrow();
 // The action's effect on the heroine's motion, and the launch at frame 13.
 // `resetGravity` is false in the stage-driven fall.
 void ApplyActionMotion(bool resetGravity);
+// The head of a throw of action kind `kind` leaves the heroine's centre at an
+// offset and flies out at 20 px a frame along its angle; beyond 300 px from
+// the hand it turns back.
+struct AnchorThrow {
+    double offsetX, offsetY, angle;
+};
+AnchorThrow ThrowOf(int32_t kind, bool facingRight);
+constexpr double kAnchorFlightSpeed = 20;
+constexpr double kAnchorRange = 300;
 void LaunchAnchor();
 void HookTest();
 // Movement modes 0 and 2.
