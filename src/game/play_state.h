@@ -14,6 +14,9 @@ extern int32_t TimeLimit;
 extern int32_t SecondCounter;
 extern int32_t FieldBrightness;
 extern GoalPointRecord GoalPoint;
+// The field part ends when the heroine is closer to the goal point than this
+// (squared distance, pixels): a radius of about 595.
+constexpr double kGoalReachSquared = 353600;
 extern int32_t ContinuesUsed;
 extern int32_t EndingRank;  // 0 SS, 1 S, 2 A, 3 B
 extern int32_t EndingsSeen[4];

@@ -112,7 +112,7 @@ static void StageStartScene() {
 static void GoalTest() {
     const double dx = GoalPoint.x - ThePlayer.x;
     const double dy = GoalPoint.y - ThePlayer.y;
-    if (dx * dx + dy * dy < 353600) {
+    if (dx * dx + dy * dy < kGoalReachSquared) {
         SceneFrame = 0;
         SceneState = Scene::StageClear;
     }
