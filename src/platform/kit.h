@@ -43,6 +43,9 @@ void KitSetRasterise(bool on);
 bool KitRasterising();
 // Writes the draw screen as a PNG file; 0 on success.
 int KitSaveScreenPng(const char* path);
+// Copies the rectangle (x, y, w, h) of the draw screen into `rgb` as rows of
+// w * 3 bytes (red, green, blue); 0 on success, -1 outside the screen.
+int KitReadScreenPixels(int x, int y, int w, int h, uint8_t* rgb);
 
 // ------------------------------------------------------------------ images
 

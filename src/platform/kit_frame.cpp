@@ -266,14 +266,25 @@ void KitSetRasterise(bool on) { TheCore.rasterise = on; }
 
 bool KitRasterising() { return kit::Rasterising(); }
 
+int KitReadScreenPixels(int x, int y, int w, int h, uint8_t* rgb) {
+    if (!TheCore.up || rgb == nullptr || w <= 0 || h <= 0 || x < 0 || y < 0 ||
+        x + w > kit::kScreenW || y + h > kit::kScreenH) {
+        return -1;
+    }
+    SDL_SetRenderTarget(TheCore.renderer, TheCore.drawScreen);
+    const SDL_Rect area{x, y, w, h};
+    return SDL_RenderReadPixels(TheCore.renderer, &area, SDL_PIXELFORMAT_RGB24, rgb, w * 3) == 0
+               ? 0
+               : -1;
+}
+
 int KitSaveScreenPng(const char* path) {
     if (!TheCore.up || path == nullptr) return -1;
     SDL_Surface* shot =
         SDL_CreateRGBSurfaceWithFormat(0, kit::kScreenW, kit::kScreenH, 24, SDL_PIXELFORMAT_RGB24);
     if (shot == nullptr) return -1;
-    SDL_SetRenderTarget(TheCore.renderer, TheCore.drawScreen);
-    int result = SDL_RenderReadPixels(TheCore.renderer, nullptr, SDL_PIXELFORMAT_RGB24,
-                                      shot->pixels, shot->pitch);
+    int result = KitReadScreenPixels(0, 0, kit::kScreenW, kit::kScreenH,
+                                     static_cast<uint8_t*>(shot->pixels));
     if (result == 0) result = IMG_SavePNG(shot, path);
     if (result != 0) KitLog("screenshot error: %s: %s\n", path, SDL_GetError());
     SDL_FreeSurface(shot);
