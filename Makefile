@@ -5,7 +5,7 @@ WERROR ?= OFF
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: play test setup build configure sheet asan fuzz bench format clean
+.PHONY: play test setup build configure sheet maps asan fuzz bench format clean
 
 play: build
 	cd $(BUILD)/run && ./vermina2
@@ -25,6 +25,10 @@ build: configure
 # Contact sheets of every generated picture, one PNG per group.
 sheet: build
 	cmake --build $(BUILD) --target sheet
+
+# The picture of every shipped map, with its overlays and route, in build/maps/.
+maps: build
+	cmake --build $(BUILD) --target maps
 
 # The test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:
