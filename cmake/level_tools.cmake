@@ -22,3 +22,14 @@ add_custom_target(maps
   COMMENT "Drawing every map into ${CMAKE_BINARY_DIR}/maps"
   VERBATIM)
 add_dependencies(maps vermina2-mapview vermina2_data vermina2_assets)
+
+add_executable(vermina2-mapcheck ${CMAKE_SOURCE_DIR}/tools/mapcheck/main.cpp)
+target_compile_options(vermina2-mapcheck PRIVATE ${VERMINA2_WARNINGS})
+target_compile_definitions(vermina2-mapcheck PRIVATE VERMINA2_DEFAULT_ROOT="${VERMINA2_RUN_DIR}")
+target_link_libraries(vermina2-mapcheck PRIVATE vermina2_level)
+
+file(GLOB VERMINA2_ROUTE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/route/*.cpp)
+add_executable(vermina2-route ${VERMINA2_ROUTE_SOURCES})
+target_compile_options(vermina2-route PRIVATE ${VERMINA2_WARNINGS})
+target_compile_definitions(vermina2-route PRIVATE VERMINA2_DEFAULT_ROOT="${VERMINA2_RUN_DIR}")
+target_link_libraries(vermina2-route PRIVATE vermina2_level)

@@ -13,7 +13,7 @@ target_compile_definitions(vermina2-tests PRIVATE
 # its own).
 add_dependencies(vermina2-tests vermina2-sim)
 # The kit's own tests make and read pictures with SDL directly.
-target_link_libraries(vermina2-tests PRIVATE vermina2_sim GTest::gtest GTest::gtest_main PkgConfig::SDL2)
+target_link_libraries(vermina2-tests PRIVATE vermina2_level GTest::gtest GTest::gtest_main PkgConfig::SDL2)
 gtest_discover_tests(vermina2-tests
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DISCOVERY_TIMEOUT 60
@@ -26,3 +26,21 @@ add_test(NAME SdlDoor.GameCodeCannotIncludeSdl
   COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target vermina2_sdl_door)
 set_tests_properties(SdlDoor.GameCodeCannotIncludeSdl PROPERTIES
   PASS_REGULAR_EXPRESSION "SDL.h: No such file|'SDL.h' file not found")
+
+# Stage routes: tests/routes/stage<K>-field.txt and stage<K>-boss.txt are
+# input scripts, each played from its stage's start with the fixed seed. A
+# route that no longer clears its field (or beats its boss) fails the suite.
+file(GLOB VERMINA2_ROUTES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/routes/stage*-*.txt)
+foreach(route ${VERMINA2_ROUTES})
+  get_filename_component(name ${route} NAME_WE)
+  if(name MATCHES "^stage([0-7])-(field|boss)$")
+    set(part ${CMAKE_MATCH_2})
+    set(args --stage ${CMAKE_MATCH_1} --play ${route})
+    if(part STREQUAL "boss")
+      list(APPEND args --boss)
+    endif()
+    add_test(NAME route.stage${CMAKE_MATCH_1}.${part} COMMAND vermina2-route ${args})
+    set_tests_properties(route.stage${CMAKE_MATCH_1}.${part} PROPERTIES
+      ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  endif()
+endforeach()

@@ -192,13 +192,14 @@ bool DrawPicture(const Options& o, const std::string& root, const Picture& job) 
     }
     ShutDownRoute();
 
-    forge::Canvas canvas(std::max(view.width, kKeyWidth), view.height + kKeyBand, true);
+    const int band = KeyBandHeight(overlays);
+    forge::Canvas canvas(std::max(view.width, kKeyWidth), view.height + band, true);
     cairo_surface_t* surface = canvas.surface();
     cairo_surface_flush(surface);
     unsigned char* pixels = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < map.height; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(pixels + (y + kKeyBand) * stride);
+        uint32_t* row = reinterpret_cast<uint32_t*>(pixels + (y + band) * stride);
         for (int x = 0; x < map.width; ++x) {
             const uint8_t* p = &map.rgb[(y * map.width + x) * 3];
             row[x] = (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];

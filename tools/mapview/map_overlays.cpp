@@ -346,7 +346,7 @@ void DrawKey(cairo_t* cr, const WorldView& v, const MapOverlays& o) {
                   f.stage, f.boss ? "boss arena" : "field", f.columns, f.rows,
                   f.columns * static_cast<int>(kCellSize), f.rows * static_cast<int>(kCellSize),
                   v.divisor);
-    const double width = kKeyWidth - 12, height = o.route != nullptr ? 118 : 62;
+    const double width = kKeyWidth - 12, height = KeyBandHeight(o) - 12;
     forge::FillRoundedRect(cr, 6, 6, width, height, 6, Hex(0x101018));
     forge::DrawText(cr, Label(13, Hex(0xffffff)), title, 14, 10, Align::Left);
     double y = 30;
@@ -389,6 +389,8 @@ void DrawKey(cairo_t* cr, const WorldView& v, const MapOverlays& o) {
 
 }  // namespace
 
+int KeyBandHeight(const MapOverlays& o) { return o.route != nullptr ? 130 : 74; }
+
 void OverlayBounds(const MapOverlays& o, double* left, double* top, double* right,
                    double* bottom) {
     const LevelFacts& f = o.facts;
@@ -422,7 +424,7 @@ void OverlayBounds(const MapOverlays& o, double* left, double* top, double* righ
 void DrawOverlays(cairo_t* cr, const WorldView& view, const MapOverlays& o) {
     DrawKey(cr, view, o);
     cairo_save(cr);
-    cairo_translate(cr, 0, kKeyBand);
+    cairo_translate(cr, 0, KeyBandHeight(o));
     cairo_rectangle(cr, 0, 0, view.width, view.height);
     cairo_clip(cr);
     if (Shown(o, Overlay::Reach)) DrawNoHookCells(cr, view, o);

@@ -36,9 +36,9 @@ struct MapOverlays {
 void OverlayBounds(const MapOverlays& overlays, double* left, double* top, double* right,
                    double* bottom);
 
-// The key (what the marks mean, the route's summary) fills a band of this
-// height above the map, at least this wide.
-constexpr int kKeyBand = 130;
+// The key (what the marks mean, the route's summary) fills a band above the
+// map, at least this wide.
+int KeyBandHeight(const MapOverlays& overlays);
 constexpr int kKeyWidth = 490;
 
 // Draws the key into the band at the top and the overlays over the map
