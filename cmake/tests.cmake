@@ -44,3 +44,13 @@ foreach(route ${VERMINA2_ROUTES})
       ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
   endif()
 endforeach()
+
+# The route finder on its own test map (not a stage of the game): a wall that
+# takes two hooks to pass, crossed within a minute's budget.
+add_test(NAME route.finder.two-hook-wall
+  COMMAND vermina2-route --stage 0 --find --budget 60 --to 1200,2105
+          --map ${CMAKE_SOURCE_DIR}/tests/routes/fixtures/finder-two-hook-wall.map
+          --placements ${CMAKE_SOURCE_DIR}/tests/routes/fixtures/finder-no-enemies.csv
+          --out ${CMAKE_BINARY_DIR}/finder-two-hook-wall.txt)
+set_tests_properties(route.finder.two-hook-wall PROPERTIES
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")

@@ -3,6 +3,7 @@
 // right line and column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,12 +63,13 @@ TEST(LevelChecker, EveryShippedMapAndPlacementFileKeepsTheRules) {
     EXPECT_GT(checked, 0);
 }
 
-// A copy of the shipped stage-0 field map with one thing broken by hand, and
-// where the checker must point.
+// A copy of a shipped map with one thing broken by hand, and where the
+// checker must point.
 struct BrokenCopy {
     const char* name;
-    // Breaks `map` (its lines) knowing the facts; returns the (line, column)
-    // expected, from 1.
+    int stage, area;
+    // Breaks the map's lines knowing its facts; returns the (line, column)
+    // expected, from 1 (column 0: the line as a whole).
     std::pair<int, int> (*edit)(std::vector<std::string>* lines, const LevelFacts& facts);
     const char* expected;  // part of the message
 };
@@ -77,33 +79,33 @@ std::pair<int, int> StartCell(const LevelFacts& f) {
 }
 
 const BrokenCopy kBrokenCopies[] = {
-    {"a line one short",
+    {"a line one short", 0, 0,
      [](std::vector<std::string>* lines, const LevelFacts&) {
          std::string& line = (*lines)[4];
          line.pop_back();
          return std::make_pair(5, static_cast<int>(line.size()) + 1);
      },
      "every line must be as long as the last"},
-    {"a character the loader does not know",
+    {"a character the loader does not know", 0, 0,
      [](std::vector<std::string>* lines, const LevelFacts&) {
          (*lines)[2][7] = '!';
          return std::make_pair(3, 8);
      },
      "'!' is not a map character"},
-    {"a rail in a stage that loads no rail pictures",
+    {"a rail in a stage that loads no rail pictures", 0, 0,
      [](std::vector<std::string>* lines, const LevelFacts&) {
          (*lines)[6][12] = 'L';
          return std::make_pair(7, 13);
      },
      "does not load: it would be invisible"},
-    {"a solid block over the start point",
+    {"a solid block over the start point", 0, 0,
      [](std::vector<std::string>* lines, const LevelFacts& f) {
          const auto [line, column] = StartCell(f);
          (*lines)[line - 1][column - 1] = '#';
          return std::make_pair(line, column);
      },
      "inside the solid '#'"},
-    {"no floor under the start point",
+    {"no floor under the start point", 0, 0,
      [](std::vector<std::string>* lines, const LevelFacts& f) {
          const auto [line, column] = StartCell(f);
          for (size_t r = line; r < lines->size(); ++r) {
@@ -114,32 +116,71 @@ const BrokenCopy kBrokenCopies[] = {
          return std::make_pair(line, column);
      },
      "has no floor under it"},
+    {"a block where the witch raises her hooks", 0, 1,
+     [](std::vector<std::string>* lines, const LevelFacts& f) {
+         (*lines)[0][f.needs.hookColumn + 1] = '=';
+         return std::make_pair(1, f.needs.hookColumn + 2);
+     },
+     "leave them empty, not '='"},
+    {"the shaft's wall cell gone", 4, 1,
+     [](std::vector<std::string>* lines, const LevelFacts& f) {
+         (*lines)[f.needs.wallRow][f.needs.wallColumn] = ' ';
+         return std::make_pair(f.needs.wallRow + 1, f.needs.wallColumn + 1);
+     },
+     "it must be a '{'"},
+    {"too few empty cells for the shaft's hooks", 4, 1,
+     [](std::vector<std::string>* lines, const LevelFacts& f) {
+         std::string& top = (*lines)[0];
+         top = std::string(f.needs.freeHookCells - 1, ' ') +
+               std::string(top.size() - f.needs.freeHookCells + 1, '=');
+         return std::make_pair(1, 0);
+     },
+     "and needs"},
+    {"no hook above the rail ride's start", 3, 1,
+     [](std::vector<std::string>* lines, const LevelFacts& f) {
+         for (std::string& line : *lines) {
+             for (char& c : line) c = c == 'y' ? ' ' : c;
+         }
+         return StartCell(f);
+     },
+     "needs a hook above her"},
+    {"a cart chase that ends before its boss", 2, 1,
+     [](std::vector<std::string>* lines, const LevelFacts&) {
+         for (std::string& line : *lines) line.resize(100);
+         return std::make_pair(static_cast<int>(lines->size()), 100);
+     },
+     "the chase runs to x = 8880"},
 };
 
 TEST(LevelChecker, FindsEachHandBrokenCopyOfAMapAtItsLineAndColumn) {
-    const std::string shipped = ReadFile(kData / "blockmat/stage0-0.map");
-    const LevelFacts facts = FactsOf(0, 0);
-    ASSERT_EQ(Errors(CheckMap("stage0-0.map", shipped, facts)), "");
     for (const BrokenCopy& copy : kBrokenCopies) {
         SCOPED_TRACE(copy.name);
+        const std::string file = "stage" + std::to_string(copy.stage) + "-" +
+                                 std::to_string(copy.area) + ".map";
+        const std::string shipped = ReadFile(kData / "blockmat" / file);
+        const LevelFacts facts = FactsOf(copy.stage, copy.area);
+        ASSERT_EQ(Errors(CheckMap(file, shipped, facts)), "");
         std::vector<std::string> lines;
         std::istringstream in(shipped);
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         const auto [line, column] = copy.edit(&lines, facts);
         std::string broken;
         for (size_t i = 0; i < lines.size(); ++i) broken += (i ? "\n" : "") + lines[i];
-        const std::vector<MapProblem> problems = CheckMap("stage0-0.map", broken, facts);
+        const std::vector<MapProblem> problems = CheckMap(file, broken, facts);
         ASSERT_FALSE(problems.empty());
         EXPECT_EQ(problems.front().line, line) << FormatProblem(problems.front());
         EXPECT_EQ(problems.front().column, column) << FormatProblem(problems.front());
         EXPECT_NE(problems.front().what.find(copy.expected), std::string::npos)
             << FormatProblem(problems.front());
     }
-    // A line feed at the end empties the map: the last line is blamed.
-    const std::vector<MapProblem> fed = CheckMap("stage0-0.map", shipped + "\n", facts);
+}
+
+TEST(LevelChecker, AMapEndingWithALineFeedIsBlamedOnItsLastLine) {
+    const std::string shipped = ReadFile(kData / "blockmat/stage0-0.map");
+    const std::vector<MapProblem> fed = CheckMap("stage0-0.map", shipped + "\n", FactsOf(0, 0));
     ASSERT_FALSE(fed.empty());
-    EXPECT_EQ(fed.front().line, static_cast<int>(std::count(shipped.begin(), shipped.end(), '\n')) + 2);
-    EXPECT_NE(fed.front().what.find("ends with a line feed"), std::string::npos);
+    EXPECT_EQ(fed.back().line, static_cast<int>(std::count(shipped.begin(), shipped.end(), '\n')) + 2);
+    EXPECT_NE(fed.back().what.find("ends with a line feed"), std::string::npos);
 }
 
 TEST(LevelChecker, PlacementRowsAreJudgedWhereTheyStart) {

@@ -1,6 +1,7 @@
 // The chase bosses: stage 2's cart bandit, stage 3's rail-runner and stage
 // 7's queen racing up the rising screen. They fire single smoke shots and can
 // be hit only at the end of their run.
+#include "bosses/boss_behaviours.h"
 #include "bosses/boss_patterns.h"
 #include "effects/effect_kinds.h"
 #include "game/sound_effects.h"
@@ -39,7 +40,7 @@ void Stage2Behaviour() {
     } else if (b.x < 8800) {
         if (b.y <= 240) b.y += 1;
         b.vx = (CameraX + 780 - b.x) / 30;
-    } else if (b.x < 8880) {
+    } else if (b.x < kCartChaseEndX) {
         b.vx = 2;
     } else {
         b.vx = 0;
@@ -54,7 +55,7 @@ void Stage3Behaviour() {
     Boss& b = TheBoss;
     BossAction& action = BeginAction(0, 3000);
     KeepSmokeShotGoing(action, 6);
-    if (b.x >= 27360) {
+    if (b.x >= kRailChaseEndX) {
         b.vulnerable = 1;
         b.vx = b.vy = 0;
     } else {
@@ -123,7 +124,7 @@ void RaceDown(Boss& b) {
 void RaceToTheEnd(Boss& b, int t) {
     if (b.x >= 13040) {
         if (b.y > 2400) b.vy = -2;
-        if (b.x >= 14080) {
+        if (b.x >= kRaceEndX) {
             b.vx = 0;
             b.station = 4;
         } else {
@@ -140,7 +141,7 @@ void RaceToTheEnd(Boss& b, int t) {
 void RaceEnd(Boss& b) {
     b.vx = b.vy = 0;
     b.vulnerable = 1;
-    b.x = 14080;
+    b.x = kRaceEndX;
     b.y = 2400;
     StartAttack(Attack::SmokeShotFast, 300);
 }

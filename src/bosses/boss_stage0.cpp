@@ -1,6 +1,7 @@
 // Stage 0's lantern witch: she flies to a station chosen by her HP, charges,
 // raises four hooks and traps the heroine's space in a cage of bouncing
 // balls; every hit replays the cycle from the start.
+#include "bosses/boss_behaviours.h"
 #include "bosses/boss_patterns.h"
 #include "effects/effect_kinds.h"
 #include "effects/particles.h"
@@ -11,8 +12,7 @@
 
 namespace {
 
-constexpr int kHookFirstColumn = 4;  // row 0, columns 4..7
-constexpr int kHookCount = 4;
+constexpr int kHookCount = kCageHookCount;
 
 struct Point {
     double x, y;
@@ -24,7 +24,7 @@ const Point kHookPlaces[kHookCount] = {{400, 240}, {800, 240}, {320, 480}, {880,
 
 void RaiseHooks() {
     for (int i = 0; i < kHookCount; ++i) {
-        const int index = kHookFirstColumn + i;
+        const int index = kCageHookColumn + i;
         Block& b = BlockGrid[index];
         b.x = kHookPlaces[i].x;
         b.y = kHookPlaces[i].y;
@@ -47,7 +47,7 @@ void RaiseHooks() {
 }
 
 void RemoveHooks() {
-    for (int i = 0; i < kHookCount; ++i) BlockGrid[kHookFirstColumn + i].exists = 0;
+    for (int i = 0; i < kHookCount; ++i) BlockGrid[kCageHookColumn + i].exists = 0;
 }
 
 }  // namespace

@@ -86,6 +86,25 @@ struct IntroPan {
     double handOverAbove{};  // cy = hy - this at frame 300
 };
 
+// What an arena's map must leave to the fight's routines; the map checker
+// holds the map to it.
+struct ArenaNeeds {
+    // Row 0, columns hookColumn onwards: the fight writes hooks there, so the
+    // map leaves them empty.
+    int32_t hookColumn{}, hookCount{};
+    // The fight writes each new hook into the first empty cell of row 0 and
+    // needs this many of them.
+    int32_t freeHookCells{};
+    // A cell whose lines the fight turns into walls: a "{" in the map.
+    bool wallCell{};
+    int32_t wallColumn{}, wallRow{};
+    // A hook straight above where the heroine starts, for the throw the fight
+    // makes at its start.
+    bool hookAboveStart{};
+    // The chase runs to this x: the map reaches past it.
+    double chaseEndX{};
+};
+
 // The boss arena: where the heroine and the camera stand, the clock, and the
 // arena's own changes to the map and the heroine.
 struct BossArena {
@@ -98,6 +117,7 @@ struct BossArena {
     int32_t mapHeight{};  // 0: as the map says
     int32_t killLine{};   // 0: the map height
     bool resetsMovementMode{};
+    ArenaNeeds needs{};
 };
 
 // The boss as the fight starts.

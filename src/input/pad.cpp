@@ -10,9 +10,11 @@ int32_t KeyHoldCounters[256];
 int32_t PadHoldCounters[16];
 static const SavedState Saved(KeyHoldCounters, PadHoldCounters);
 
-// The fixed keyboard key merged into each logical button.
-static const int kButtonKeys[PadButtonCount] = {
+const int kButtonKeys[PadButtonCount] = {
     KeyLeft, KeyUp, KeyRight, KeyDown, KeySpace, KeyZ, KeyX, KeyEscape, KeyLeftShift,
+};
+const char* const kButtonNames[PadButtonCount] = {
+    "left", "up", "right", "down", "jump", "attack", "anchor", "start", "bomb",
 };
 
 void PollKeyboard() {

@@ -18,6 +18,11 @@ enum PadButton : int {
     PadButtonCount = 9,
 };
 
+// The fixed keyboard key merged into each logical button, and the button's
+// name in input scripts.
+extern const int kButtonKeys[PadButtonCount];
+extern const char* const kButtonNames[PadButtonCount];
+
 // Frames each key (DirectInput code) has been held; 0 when up.
 extern int32_t KeyHoldCounters[256];
 // Frames each joypad bit has been held, after the keyboard merge.

@@ -13,6 +13,7 @@
 #include "game/save_state.h"
 #include "game/sound_effects.h"
 #include "game/stage_record.h"
+#include "input/input_record.h"
 #include "input/pad.h"
 #include "player/anchor.h"
 #include "player/combat.h"
@@ -401,6 +402,7 @@ int StepFrame() {
 
 int RunMainLoop() {
     while (StepFrame() == 0) {
+        RecordInputFrame();
     }
     KitShutdown();
     return 0;

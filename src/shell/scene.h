@@ -14,7 +14,8 @@ int StartShell(KitMode mode);
 // dispatch, music, present. Returns 1 when the program must end (window
 // closed, screen lost, or the quit scene has run out), else 0.
 int StepFrame();
-// The frame loop of the game; returns the exit code.
+// The frame loop of the game (each frame's input recorded when a recording
+// runs); returns the exit code.
 int RunMainLoop();
 
 // The part of a frame between input sampling and presenting, without the kit

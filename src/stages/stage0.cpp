@@ -1,5 +1,6 @@
 // Stage 0: twilight cliffs.
 #include "bosses/boss.h"
+#include "bosses/boss_behaviours.h"
 #include "stages/stage_routines.h"
 #include "stages/stages.h"
 
@@ -41,6 +42,7 @@ const StageRecord Stage0 = {
             .cameraY = 240,
             .tileWidth = 800,
             .tileHeight = 600,
+            .needs = {.hookColumn = kCageHookColumn, .hookCount = kCageHookCount},
         },
     .boss =
         {

@@ -1,5 +1,6 @@
 // Stage 2: the mine.
 #include "bosses/boss.h"
+#include "bosses/boss_behaviours.h"
 #include "game/camera.h"
 #include "game/scene_state.h"
 #include "player/player.h"
@@ -82,6 +83,7 @@ const StageRecord Stage2 = {
             .tileWidth = 1500,
             .tileHeight = 600,
             .mapHeight = 1200,  // the cart chase keeps the camera high
+            .needs = {.chaseEndX = kCartChaseEndX},
         },
     .boss =
         {

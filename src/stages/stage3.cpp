@@ -1,5 +1,6 @@
 // Stage 3: the clockwork works.
 #include "bosses/boss.h"
+#include "bosses/boss_behaviours.h"
 #include "game/camera.h"
 #include "game/scene_state.h"
 #include "player/anchor.h"
@@ -74,6 +75,7 @@ const StageRecord Stage3 = {
             .cameraY = 340,
             .tileWidth = 1200,
             .tileHeight = 600,
+            .needs = {.hookAboveStart = true, .chaseEndX = kRailChaseEndX},
         },
     .boss =
         {

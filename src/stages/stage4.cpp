@@ -11,6 +11,13 @@
 namespace {
 
 constexpr int kShaftHookRow = 0;
+// A hook spawned every 10 frames 1000 to 1400 px below her rises past her at
+// about 7 px a frame and goes 100 px above the screen: some 27 live at once,
+// each in a cell of its own.
+constexpr int kShaftHooksAlive = 30;
+// The cell whose first two lines become the shaft's walls.
+constexpr int kShaftWallColumn = 1;
+constexpr int kShaftWallRow = 1;
 
 // One hook block in the first free cell of row 0, below the heroine; it sinks
 // slower than she falls, so it rises past her.
@@ -61,7 +68,7 @@ void FallingShaftFrame(const StageRecord&) {
         Block& b = BlockGrid[kShaftHookRow * kGridColumns + column];
         if (b.exists != 0 && b.y < CameraY - 100) b.exists = 0;
     }
-    Block* walls = BlockAt(1, 1);
+    Block* walls = BlockAt(kShaftWallColumn, kShaftWallRow);
     if (walls) {
         SetShaftWall(walls->lines[0], 80);
         SetShaftWall(walls->lines[1], 880);
@@ -114,6 +121,13 @@ const StageRecord Stage4 = {
             .cameraLock = 1,
             .killLine = 5000000,  // the shaft has no bottom
             .resetsMovementMode = true,
+            .needs =
+                {
+                    .freeHookCells = kShaftHooksAlive,
+                    .wallCell = true,
+                    .wallColumn = kShaftWallColumn,
+                    .wallRow = kShaftWallRow,
+                },
         },
     .boss =
         {

@@ -1,5 +1,6 @@
 // Stage 7: the throne above the clouds, and the spare entry after it.
 #include "bosses/boss.h"
+#include "bosses/boss_behaviours.h"
 #include "game/camera.h"
 #include "game/scene_state.h"
 #include "player/player.h"
@@ -65,6 +66,7 @@ const StageRecord Stage7 = {
             .tileWidth = 1200,
             .tileHeight = 600,
             .resetsMovementMode = true,
+            .needs = {.chaseEndX = kRaceEndX},
         },
     .boss =
         {

@@ -6,7 +6,7 @@
 #include "game/play_state.h"
 #include "game/scene_state.h"
 #include "player/player.h"
-#include "shell/checkpoint_switch.h"
+#include "stages/checkpoint_switch.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
 
@@ -39,6 +39,8 @@ bool EnterLevel(const std::string& root, const RouteStart& start, LevelFacts* fa
     *facts = LevelFacts{};
     facts->stage = start.stage;
     facts->boss = start.boss;
+    facts->bossOnly = StageAt(start.stage).bossOnly;
+    if (start.boss) facts->needs = StageAt(start.stage).arena.needs;
     ClearBlockPictures();
     SimOptions options;
     options.root = root;

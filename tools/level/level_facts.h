@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemies/enemies.h"
+#include "game/stage_record.h"
 #include "route_run.h"
 
 struct LevelFacts {
@@ -25,6 +26,8 @@ struct LevelFacts {
     bool hasBoss = false;
     double bossX = 0, bossY = 0;
     std::vector<EnemyPlacement> placements;  // the rows the file filled
+    bool bossOnly = false;  // the stage has no field part
+    ArenaNeeds needs;       // what the fight's routines need of the arena's map
     // Block images the stage's load routine gave a picture (indexes into the
     // block image table; 26 and 27 the front strip and picture).
     bool loadsImage[101] = {};

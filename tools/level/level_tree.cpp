@@ -7,6 +7,10 @@
 
 namespace fs = std::filesystem;
 
+std::string AbsolutePath(const std::string& path) {
+    return path.empty() ? path : fs::absolute(path).lexically_normal().string();
+}
+
 std::string MapPathOf(int stage, int area) {
     char path[64];
     std::snprintf(path, sizeof path, "dat/blockmat/stage%d-%d.map", stage, area);

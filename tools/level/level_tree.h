@@ -27,6 +27,10 @@ private:
     std::string error_;
 };
 
+// A path a tool was given, made absolute from where it was started (the game
+// runs inside the runtime tree); "" stays "".
+std::string AbsolutePath(const std::string& path);
+
 // The game's file names of a stage area's map and placements, under dat/.
 std::string MapPathOf(int stage, int area);
 std::string PlacementPathOf(int stage, int area);

@@ -9,6 +9,7 @@
 
 #include "enemies/enemies.h"
 #include "level_cells.h"
+#include "player/anchor.h"
 #include "stage/block_characters.h"
 #include "stage/block_map.h"
 
@@ -240,6 +241,89 @@ void CheckGoal(const MapText& m, const LevelFacts& facts, Report* report) {
     }
 }
 
+// Where the fight starts: inside the map's width and not inside a block (a
+// shaft may start her below its few rows).
+void CheckFightStart(const MapText& m, const LevelFacts& facts, Report* report) {
+    const auto check = [&](double x, double y, const std::string& who) {
+        int line, column;
+        FilePlace(x, y, &line, &column);
+        if (x < 0 || x >= m.width * kCellSize) {
+            report->Add("fight start", 0, 0,
+                        who + " (" + Number(x) + ", " + Number(y) + ") lies outside the map");
+        } else if (InsideMap(m, x, y) && SolidAt(m, x, y) != nullptr) {
+            report->Add("fight start", line, column,
+                        who + " (" + Number(x) + ", " + Number(y) + ") is inside the solid " +
+                            CharacterAt(m, x, y));
+        }
+    };
+    check(facts.startX, facts.startY, "the heroine's start");
+    if (facts.hasBoss) check(facts.bossX, facts.bossY, "the boss's start");
+}
+
+void CheckArenaNeeds(const MapText& m, const LevelFacts& facts, Report* report) {
+    const ArenaNeeds& n = facts.needs;
+    const std::string& top = m.lines.front();
+    for (int c = n.hookColumn; c < n.hookColumn + n.hookCount; ++c) {
+        const std::string which = "columns " + std::to_string(n.hookColumn + 1) + " to " +
+                                  std::to_string(n.hookColumn + n.hookCount);
+        if (c >= static_cast<int>(top.size())) {
+            report->Add("hook cells", 1, 0,
+                        "the fight writes hooks into " + which +
+                            " of the first line; the map must reach that far");
+            break;
+        }
+        if (top[c] != ' ') {
+            report->Add("hook cells", 1, c + 1,
+                        "the fight writes hooks into " + which +
+                            " of the first line: leave them empty, not " +
+                            Shown(static_cast<unsigned char>(top[c])));
+        }
+    }
+    if (n.freeHookCells > 0) {
+        const int empty = static_cast<int>(std::count(top.begin(), top.end(), ' '));
+        if (empty < n.freeHookCells) {
+            report->Add("hook cells", 1, 0,
+                        "the first line has " + std::to_string(empty) +
+                            " empty cells; the fight puts each new hook into the first empty "
+                            "one and needs " + std::to_string(n.freeHookCells));
+        }
+    }
+    if (n.wallCell) {
+        const Block* b = m.At(n.wallColumn, n.wallRow);
+        const char c = b != nullptr ? m.lines[n.wallRow][n.wallColumn] : ' ';
+        if (c != '{') {
+            report->Add("wall cell", n.wallRow + 1, n.wallColumn + 1,
+                        "the fight turns this cell's lines into the shaft's walls: it must be a "
+                        "'{', not " + Shown(static_cast<unsigned char>(c)));
+        }
+    }
+    if (n.hookAboveStart) {
+        const double x = facts.startX, y = facts.startY;
+        bool found = false;
+        for (int r = 0; r < static_cast<int>(m.lines.size()) && !found; ++r) {
+            for (int c = 0; c < m.width && !found; ++c) {
+                const Block& b = *m.At(c, r);
+                found = b.exists && b.hookable && b.boxLeft < x && b.boxRight > x &&
+                        b.boxBottom < y && b.boxBottom > y - kAnchorRange;
+            }
+        }
+        if (!found) {
+            int line, column;
+            FilePlace(x, y, &line, &column);
+            report->Add("hook above", line, column,
+                        "the fight throws the anchor straight up from (" + Number(x) + ", " +
+                            Number(y) + "): it needs a hook above her within " +
+                            Number(kAnchorRange) + " px");
+        }
+    }
+    if (n.chaseEndX > 0 && m.width * kCellSize <= n.chaseEndX + kCellSize) {
+        report->Add("chase", static_cast<int>(m.lines.size()), m.width,
+                    "the chase runs to x = " + Number(n.chaseEndX) + ": the map must be wider than " +
+                        Number(n.chaseEndX + kCellSize) + " px, not " +
+                        std::to_string(m.width * static_cast<int>(kCellSize)));
+    }
+}
+
 }  // namespace
 
 std::string FormatProblem(const MapProblem& p) {
@@ -258,7 +342,14 @@ std::vector<MapProblem> CheckMap(const std::string& file, const std::string& tex
     }
     const MapText m = ReadMapText(text);
     CheckLayout(text, m, facts, &report);
-    if (facts.goalTested) {
+    if (!facts.boss && facts.bossOnly) {
+        report.Add("no field", 0, 0,
+                   "stage " + std::to_string(facts.stage) +
+                       " has no field part: the game never loads this map");
+    } else if (facts.boss) {
+        CheckFightStart(m, facts, &report);
+        CheckArenaNeeds(m, facts, &report);
+    } else {
         CheckStart(m, facts, &report);
         CheckGoal(m, facts, &report);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "game/play_state.h"
 #include "game/scene_state.h"
@@ -31,6 +33,21 @@ RouteChanges TallyFrame(RouteTally* tally) {
     tally->anchorPhase = TheAnchor.phase;
     tally->actionState = ThePlayer.actionState;
     return changes;
+}
+
+bool ReadScriptFile(const std::string& path, SimScript* script, std::string* error) {
+    std::ifstream in(path);
+    if (!in) {
+        *error = path + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!ParseSimScript(text.str(), script, error)) {
+        *error = path + ": " + *error;
+        return false;
+    }
+    return true;
 }
 
 int LastScriptFrame(const SimScript& script) {

@@ -61,6 +61,9 @@ struct RouteOutcome {
     std::vector<RouteEvent> events;
 };
 
+// Reads and parses an input script file; on failure says why in `error`.
+bool ReadScriptFile(const std::string& path, SimScript* script, std::string* error);
+
 // The last frame a script holds a key in, or -1 for an empty script.
 int LastScriptFrame(const SimScript& script);
 

@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
                      "  FILE: stage<K>-<A>.map (a block map) or stage<K>-<A>.csv (placements)\n");
         return 2;
     }
-    root = fs::absolute(root).lexically_normal().string();
-    for (std::string& f : files) f = fs::absolute(f).lexically_normal().string();
+    root = AbsolutePath(root);
+    for (std::string& f : files) f = AbsolutePath(f);
     FactsCache facts(root);
     int errors = 0, warnings = 0;
     for (const std::string& file : files) {

@@ -132,21 +132,6 @@ bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
     return true;
 }
 
-bool ReadScript(const std::string& path, SimScript* script, std::string* error) {
-    std::ifstream in(path);
-    if (!in) {
-        *error = "cannot read " + path;
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!ParseSimScript(text.str(), script, error)) {
-        *error = path + ": " + *error;
-        return false;
-    }
-    return true;
-}
-
 struct Picture {
     RouteStart start;
     std::string route;  // "" for none
@@ -163,7 +148,7 @@ bool DrawPicture(const Options& o, const std::string& root, const Picture& job) 
     RouteOutcome outcome;
     if (!job.route.empty()) {
         SimScript script;
-        if (!ReadScript(job.route, &script, &error)) {
+        if (!ReadScriptFile(job.route, &script, &error)) {
             std::fprintf(stderr, "vermina2-mapview: %s\n", error.c_str());
             return false;
         }
@@ -235,18 +220,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vermina2-mapview: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
-    // Paths are taken relative to where the command was started; the game
-    // runs inside the runtime tree.
-    const auto absolute = [](const std::string& p) {
-        return p.empty() ? p : fs::absolute(p).lexically_normal().string();
-    };
-    o.root = absolute(o.root);
-    o.out = absolute(o.out);
-    o.outDir = absolute(o.outDir);
-    o.route = absolute(o.route);
-    o.routesDir = absolute(o.routesDir);
-    o.map = absolute(o.map);
-    o.placements = absolute(o.placements);
+    for (std::string* path : {&o.root, &o.out, &o.outDir, &o.route, &o.routesDir, &o.map,
+                              &o.placements}) {
+        *path = AbsolutePath(*path);
+    }
 
     std::vector<Picture> jobs;
     if (o.all) {
@@ -268,7 +245,8 @@ int main(int argc, char** argv) {
     } else {
         Picture job{{o.stage, o.boss, o.seed}, o.route, o.out};
         if (job.out.empty()) {
-            job.out = absolute(fs::path(MapPathOf(o.stage, o.boss ? 1 : 0)).stem().string() + ".png");
+            job.out = AbsolutePath(fs::path(MapPathOf(o.stage, o.boss ? 1 : 0)).stem().string() +
+                                   ".png");
         }
         jobs.push_back(job);
     }

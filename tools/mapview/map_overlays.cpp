@@ -260,10 +260,20 @@ void DrawCamera(cairo_t* cr, const WorldView& v, const MapOverlays& o) {
                     v.Y(path.back().y) + 3, Align::Left);
 }
 
+// The frame of her first step: the time of a path runs from there (the
+// field's intro holds her at the start).
+int FirstStep(const std::vector<RoutePoint>& path) {
+    for (const RoutePoint& p : path) {
+        if (std::hypot(p.x - path.front().x, p.y - path.front().y) >= 1) return p.frame;
+    }
+    return path.empty() ? 0 : path.back().frame;
+}
+
 void DrawRoute(cairo_t* cr, const WorldView& v, const RouteOutcome& route) {
     const std::vector<RoutePoint>& path = route.path;
     if (path.size() < 2) return;
-    const double first = path.front().frame, span = std::max(1, path.back().frame - path.front().frame);
+    const double first = FirstStep(path);
+    const double span = std::max(1.0, path.back().frame - first);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     // The dark edge under the whole path first, then the coloured segments.
     for (int pass = 0; pass < 2; ++pass) {
@@ -285,8 +295,9 @@ void DrawRoute(cairo_t* cr, const WorldView& v, const RouteOutcome& route) {
     const TextStyle tickStyle = Label(10, Hex(0xffffff));
     char text[32];
     for (const RoutePoint& p : path) {
-        const int seconds = (p.frame - path.front().frame) / 60;
-        if ((p.frame - path.front().frame) % 600 != 0 || seconds == 0) continue;
+        const int since = p.frame - static_cast<int>(first);
+        if (since <= 0 || since % 600 != 0) continue;
+        const int seconds = since / 60;
         cairo_new_path(cr);
         cairo_arc(cr, v.X(p.x), v.Y(p.y), 3.5, 0, 2 * kPi);
         SetColour(cr, Hex(0xffffff));
@@ -364,7 +375,7 @@ void DrawKey(cairo_t* cr, const WorldView& v, const MapOverlays& o) {
             cairo_fill(cr);
         }
         const std::vector<RoutePoint>& path = o.route->path;
-        const double seconds = path.empty() ? 0 : (path.back().frame - path.front().frame) / 60.0;
+        const double seconds = path.empty() ? 0 : (path.back().frame - FirstStep(path)) / 60.0;
         char end[32];
         std::snprintf(end, sizeof end, "%.1f s", seconds);
         forge::DrawText(cr, Label(10, Hex(0xffffff)), "0 s", barX, barY + 9, Align::Left);
@@ -410,7 +421,7 @@ void OverlayBounds(const MapOverlays& o, double* left, double* top, double* righ
     }
     // A kill line far below the map (a shaft that never ends) is left out.
     const double death = f.killLine + kKillDrop;
-    if (Shown(o, Overlay::KillLine) && death <= *bottom + 8 * kCellSize) {
+    if (Shown(o, Overlay::Kill) && death <= *bottom + 8 * kCellSize) {
         include(0, 0, 0, death + 24);
     }
     if (o.route != nullptr) {
@@ -429,7 +440,7 @@ void DrawOverlays(cairo_t* cr, const WorldView& view, const MapOverlays& o) {
     cairo_clip(cr);
     if (Shown(o, Overlay::Reach)) DrawNoHookCells(cr, view, o);
     if (Shown(o, Overlay::Grid)) DrawGrid(cr, view, o);
-    if (Shown(o, Overlay::KillLine)) DrawKillLine(cr, view, o);
+    if (Shown(o, Overlay::Kill)) DrawKillLine(cr, view, o);
     if (Shown(o, Overlay::Camera)) DrawCamera(cr, view, o);
     if (Shown(o, Overlay::Goal)) DrawGoal(cr, view, o);
     if (Shown(o, Overlay::Switch)) DrawSwitch(cr, view, o);

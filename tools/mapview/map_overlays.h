@@ -12,7 +12,7 @@
 #include "map_render.h"
 #include "route_run.h"
 
-enum class Overlay { Enemies, Start, Goal, Switch, KillLine, Camera, Reach, Grid, Count };
+enum class Overlay { Enemies, Start, Goal, Switch, Kill, Camera, Reach, Grid, Count };
 
 // The names the command line uses, in the order of Overlay.
 extern const char* const kOverlayNames[];

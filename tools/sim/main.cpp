@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
                      "vermina2-sim: %s\n"
                      "usage: vermina2-sim [--root DIR] [--seed N] [--frames N] [--input FILE|-]\n"
                      "                    [--stage K [--boss]] [--trace FIELDS]\n"
-                     "                    [--screenshot FRAME:FILE.png ...] [--window]\n",
+                     "                    [--screenshot FRAME:FILE.png ...] [--window] [--record FILE]\n",
                      error.c_str());
         return 2;
     }

@@ -14,6 +14,7 @@
 #include "enemies/enemies.h"
 #include "game/play_state.h"
 #include "game/stage_record.h"
+#include "input/input_record.h"
 #include "input/pad.h"
 #include "platform/kit.h"
 #include "player/anchor.h"
@@ -35,19 +36,10 @@ const char* const kSimTraceFields[] = {
 };
 const int kSimTraceFieldCount = sizeof kSimTraceFields / sizeof kSimTraceFields[0];
 
-static const struct {
-    const char* name;
-    int key;
-} kSimKeys[] = {
-    {"left", KeyLeft}, {"up", KeyUp},        {"right", KeyRight},
-    {"down", KeyDown}, {"jump", KeySpace},   {"attack", KeyZ},
-    {"anchor", KeyX},  {"start", KeyEscape}, {"bomb", KeyLeftShift},
-};
-
 static bool ParseKey(const std::string& name, SimInputLine* line) {
-    for (const auto& k : kSimKeys) {
-        if (name == k.name) {
-            line->keys.push_back(k.key);
+    for (int b = 0; b < PadButtonCount; ++b) {
+        if (name == kButtonNames[b]) {
+            line->keys.push_back(kButtonKeys[b]);
             return true;
         }
     }
@@ -140,6 +132,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions* o, std::string* error) {
             o->screenshots.push_back({std::atoi(v.substr(0, colon).c_str()), v.substr(colon + 1)});
         } else if (a == "--window") {
             o->window = true;
+        } else if (a == "--record" && hasValue) {
+            o->recordPath = value();
         } else {
             *error = "unknown or incomplete option: " + a;
             return false;
@@ -332,12 +326,21 @@ int RunSim(const SimOptions& options, FILE* out) {
     char cwd[4096];
     const std::string origin = getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" : "";
     if (SimSetUp(options) != 0) return -1;
+    if (!options.recordPath.empty()) {
+        const std::string path =
+            options.recordPath[0] == '/' ? options.recordPath : origin + options.recordPath;
+        std::string replay = "vermina2-sim --seed " + std::to_string(options.seed);
+        if (options.stage >= 0) replay += " --stage " + std::to_string(options.stage);
+        if (options.boss) replay += " --boss";
+        StartInputRecording(path, replay);
+    }
     for (int frame = 0; frame < options.frames; ++frame) {
         const SimScreenshot* shot = nullptr;
         for (const SimScreenshot& s : options.screenshots) {
             if (s.frame == frame) shot = &s;
         }
         const int ended = SimFrame(script, frame, options.window || shot != nullptr);
+        RecordInputFrame();
         if (!options.trace.empty()) {
             std::fprintf(out, "%s\n", SimTrace(options.trace, frame).c_str());
         }
@@ -352,5 +355,5 @@ int RunSim(const SimOptions& options, FILE* out) {
     }
     std::fflush(out);
     KitShutdown();
-    return 0;
+    return FinishInputRecording() ? 0 : -1;
 }

@@ -33,6 +33,7 @@ struct SimOptions {
     std::vector<std::string> trace;
     std::vector<SimScreenshot> screenshots;
     bool window = false;
+    std::string recordPath;  // "" none: where the input held in each frame is written
 };
 
 // Parses the command line; on error returns false and fills `error`.
