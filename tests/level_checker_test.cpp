@@ -54,9 +54,9 @@ TEST(LevelChecker, EveryShippedMapAndPlacementFileKeepsTheRules) {
         EXPECT_EQ(Errors(CheckMap(name, map, FactsOf(stage, area))), "");
         const fs::path placements = kData / "csv/honban" / entry.path().stem().concat(".csv");
         if (fs::exists(placements)) {
-            EXPECT_EQ(Errors(CheckPlacements(placements.filename().string(),
-                                             ReadFile(placements), map)),
-                      "");
+            EXPECT_EQ(
+                Errors(CheckPlacements(placements.filename().string(), ReadFile(placements), map)),
+                "");
         }
         ++checked;
     }
@@ -155,8 +155,8 @@ const BrokenCopy kBrokenCopies[] = {
 TEST(LevelChecker, FindsEachHandBrokenCopyOfAMapAtItsLineAndColumn) {
     for (const BrokenCopy& copy : kBrokenCopies) {
         SCOPED_TRACE(copy.name);
-        const std::string file = "stage" + std::to_string(copy.stage) + "-" +
-                                 std::to_string(copy.area) + ".map";
+        const std::string file =
+            "stage" + std::to_string(copy.stage) + "-" + std::to_string(copy.area) + ".map";
         const std::string shipped = ReadFile(kData / "blockmat" / file);
         const LevelFacts facts = FactsOf(copy.stage, copy.area);
         ASSERT_EQ(Errors(CheckMap(file, shipped, facts)), "");
@@ -179,7 +179,8 @@ TEST(LevelChecker, AMapEndingWithALineFeedIsBlamedOnItsLastLine) {
     const std::string shipped = ReadFile(kData / "blockmat/stage0-0.map");
     const std::vector<MapProblem> fed = CheckMap("stage0-0.map", shipped + "\n", FactsOf(0, 0));
     ASSERT_FALSE(fed.empty());
-    EXPECT_EQ(fed.back().line, static_cast<int>(std::count(shipped.begin(), shipped.end(), '\n')) + 2);
+    EXPECT_EQ(fed.back().line,
+              static_cast<int>(std::count(shipped.begin(), shipped.end(), '\n')) + 2);
     EXPECT_NE(fed.back().what.find("ends with a line feed"), std::string::npos);
 }
 
@@ -190,10 +191,10 @@ TEST(LevelChecker, PlacementRowsAreJudgedWhereTheyStart) {
         "// header\n"
         "0,0,1,0,120,40,10,40,40,0\n"
         "/ a comment line\n"
-        "1,0,20,0,120,40,10,40,40,0\n"   // kind out of range
-        "2,0,1,0,200,120,10,40,40,0\n"   // inside the '#' of line 2
-        "3,0,1,9,900,40,10,40,40,0\n"    // picture set out of range, outside the map
-        "4,0,1,0,120,40,10,40,40,0,\n"   // a comma too many shifts what follows
+        "1,0,20,0,120,40,10,40,40,0\n"  // kind out of range
+        "2,0,1,0,200,120,10,40,40,0\n"  // inside the '#' of line 2
+        "3,0,1,9,900,40,10,40,40,0\n"   // picture set out of range, outside the map
+        "4,0,1,0,120,40,10,40,40,0,\n"  // a comma too many shifts what follows
         "5,0,1,0,120,40,10,40,40,0";
     const std::vector<MapProblem> problems = CheckPlacements("stage0-0.csv", text, map);
     const struct {

@@ -16,9 +16,9 @@ struct Recording {
     std::string path;
     std::string replay;  // the command that plays it back, without its frames and file
     std::string text;    // the script so far
-    int frame = 0;      // frames recorded
-    uint32_t held = 0;  // what the current run of frames holds
-    int since = 0;      // the run's first frame
+    int frame = 0;       // frames recorded
+    uint32_t held = 0;   // what the current run of frames holds
+    int since = 0;       // the run's first frame
 };
 Recording TheRecording;
 

@@ -92,11 +92,11 @@ void ApplyActionMotion(bool resetGravity) {
 AnchorThrow ThrowOf(int32_t kind, bool facingRight) {
     const double side = facingRight ? 1 : -1;
     switch (kind) {
-    case ActionKind::ThrowForward: return {12 * side, 0, facingRight ? 0 : -kPi};
-    case ActionKind::ThrowUp: return {0, -20, -kPi / 2};
-    case ActionKind::ThrowDiagonal:
-        return {15 * side, -10, facingRight ? -kPi / 4 : -3 * kPi / 4};
-    default: return {0, 0, facingRight ? 0 : -kPi};
+        case ActionKind::ThrowForward: return {12 * side, 0, facingRight ? 0 : -kPi};
+        case ActionKind::ThrowUp: return {0, -20, -kPi / 2};
+        case ActionKind::ThrowDiagonal:
+            return {15 * side, -10, facingRight ? -kPi / 4 : -3 * kPi / 4};
+        default: return {0, 0, facingRight ? 0 : -kPi};
     }
 }
 

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-static bool HasLine(const BlockLine& l) {
-    return l.startX != l.endX || l.startY != l.endY;
-}
+static bool HasLine(const BlockLine& l) { return l.startX != l.endX || l.startY != l.endY; }
 
 bool IsSolidCell(const Block& b) {
     if (!b.exists || b.hookable || b.blockClass == BlockClass::Rail) return false;
@@ -12,6 +10,4 @@ bool IsSolidCell(const Block& b) {
     return hasBox || HasLine(b.lines[0]) || HasLine(b.lines[1]) || HasLine(b.lines[2]);
 }
 
-bool IsFloorLine(const BlockLine& line) {
-    return HasLine(line) && line.startX != line.endX;
-}
+bool IsFloorLine(const BlockLine& line) { return HasLine(line) && line.startX != line.endX; }

@@ -6,9 +6,9 @@
 #include "game/play_state.h"
 #include "game/scene_state.h"
 #include "player/player.h"
-#include "stages/checkpoint_switch.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
+#include "stages/checkpoint_switch.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ void ClearBlockPictures() {
 }
 
 void ReadLoadedPictures(LevelFacts* facts) {
-    for (int i = 0; i < kBlockImageCount; ++i) facts->loadsImage[i] = BlockImageTable[i] != kNoImage;
+    for (int i = 0; i < kBlockImageCount; ++i)
+        facts->loadsImage[i] = BlockImageTable[i] != kNoImage;
     facts->loadsImage[26] = FrontStrip[0] != kNoImage;
     facts->loadsImage[27] = FrontPicture != kNoImage;
     // The front fills are drawn with block picture 1.

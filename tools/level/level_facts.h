@@ -15,7 +15,7 @@
 struct LevelFacts {
     int stage = 0;
     bool boss = false;
-    int columns = 0, rows = 0;  // of the map file as loaded
+    int columns = 0, rows = 0;      // of the map file as loaded
     double startX = 0, startY = 0;  // the restart point (field) or where the fight starts
     bool goalTested = false;        // only the field part has a goal
     double goalX = 0, goalY = 0;
@@ -26,8 +26,8 @@ struct LevelFacts {
     bool hasBoss = false;
     double bossX = 0, bossY = 0;
     std::vector<EnemyPlacement> placements;  // the rows the file filled
-    bool bossOnly = false;  // the stage has no field part
-    ArenaNeeds needs;       // what the fight's routines need of the arena's map
+    bool bossOnly = false;                   // the stage has no field part
+    ArenaNeeds needs;                        // what the fight's routines need of the arena's map
     // Block images the stage's load routine gave a picture (indexes into the
     // block image table; 26 and 27 the front strip and picture).
     bool loadsImage[101] = {};

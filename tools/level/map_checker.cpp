@@ -26,7 +26,7 @@ constexpr int kPlacementFields = 10;
 // The map text cut into its lines as the loader reads them.
 struct MapText {
     std::vector<std::string> lines;
-    int width = 0;  // the last line's length: the map's number of columns
+    int width = 0;             // the last line's length: the map's number of columns
     std::vector<Block> cells;  // width x lines, as the loader would fill them
 
     const Block* At(int column, int row) const {
@@ -42,7 +42,8 @@ MapText ReadMapText(const std::string& text) {
     size_t start = 0;
     for (;;) {
         const size_t end = text.find('\n', start);
-        m.lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        m.lines.push_back(
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -99,8 +100,8 @@ public:
                          });
         for (const auto& [kind, count] : counts_) {
             if (count > kShownPerKind) {
-                problems_.push_back({file_, 0, 0, false,
-                                     std::to_string(count - kShownPerKind) + " more: " + kind});
+                problems_.push_back(
+                    {file_, 0, 0, false, std::to_string(count - kShownPerKind) + " more: " + kind});
             }
         }
         return problems_;
@@ -153,8 +154,9 @@ void CheckLayout(const std::string& text, const MapText& m, const LevelFacts& fa
             FillBlockFromCharacter(b, c, static_cast<int>(r), byte);
             if (b.blockClass == BlockClass::Empty && b.exists) {
                 report->Add("unknown character", line, column,
-                            Shown(byte) + " is not a map character (it shows as the unknown-"
-                                          "character picture)");
+                            Shown(byte) +
+                                " is not a map character (it shows as the unknown-"
+                                "character picture)");
             } else if (b.exists && !facts.loadsImage[std::clamp(b.image, 0, 100)]) {
                 report->Add("picture not loaded", line, column,
                             Shown(byte) + " is drawn with block picture " +
@@ -202,9 +204,9 @@ void CheckStart(const MapText& m, const LevelFacts& facts, Report* report) {
             if (InsideMap(m, bx, by) && SolidAt(m, bx, by) != nullptr) {
                 int l, c;
                 FilePlace(bx, by, &l, &c);
-                report->Add("start", l, c,
-                            where + ": her body would stand inside the solid " +
-                                CharacterAt(m, bx, by));
+                report->Add(
+                    "start", l, c,
+                    where + ": her body would stand inside the solid " + CharacterAt(m, bx, by));
                 return;
             }
         }
@@ -285,7 +287,8 @@ void CheckArenaNeeds(const MapText& m, const LevelFacts& facts, Report* report) 
             report->Add("hook cells", 1, 0,
                         "the first line has " + std::to_string(empty) +
                             " empty cells; the fight puts each new hook into the first empty "
-                            "one and needs " + std::to_string(n.freeHookCells));
+                            "one and needs " +
+                            std::to_string(n.freeHookCells));
         }
     }
     if (n.wallCell) {
@@ -294,7 +297,8 @@ void CheckArenaNeeds(const MapText& m, const LevelFacts& facts, Report* report) 
         if (c != '{') {
             report->Add("wall cell", n.wallRow + 1, n.wallColumn + 1,
                         "the fight turns this cell's lines into the shaft's walls: it must be a "
-                        "'{', not " + Shown(static_cast<unsigned char>(c)));
+                        "'{', not " +
+                            Shown(static_cast<unsigned char>(c)));
         }
     }
     if (n.hookAboveStart) {
@@ -318,9 +322,9 @@ void CheckArenaNeeds(const MapText& m, const LevelFacts& facts, Report* report) 
     }
     if (n.chaseEndX > 0 && m.width * kCellSize <= n.chaseEndX + kCellSize) {
         report->Add("chase", static_cast<int>(m.lines.size()), m.width,
-                    "the chase runs to x = " + Number(n.chaseEndX) + ": the map must be wider than " +
-                        Number(n.chaseEndX + kCellSize) + " px, not " +
-                        std::to_string(m.width * static_cast<int>(kCellSize)));
+                    "the chase runs to x = " + Number(n.chaseEndX) +
+                        ": the map must be wider than " + Number(n.chaseEndX + kCellSize) +
+                        " px, not " + std::to_string(m.width * static_cast<int>(kCellSize)));
     }
 }
 
@@ -429,11 +433,16 @@ std::vector<MapProblem> CheckPlacements(const std::string& file, const std::stri
     std::map<long, int> slotLines;
     for (size_t n = 0; n < rows.size(); ++n) {
         const PlacementRow& row = rows[n];
-        const auto value = [&row](int i) { return std::strtol(row.values[i].c_str(), nullptr, 10); };
-        const auto place = [&row](int i) { return static_cast<double>(static_cast<float>(
-                                               std::strtod(row.values[i].c_str(), nullptr))); };
+        const auto value = [&row](int i) {
+            return std::strtol(row.values[i].c_str(), nullptr, 10);
+        };
+        const auto place = [&row](int i) {
+            return static_cast<double>(
+                static_cast<float>(std::strtod(row.values[i].c_str(), nullptr)));
+        };
         if (n == kPlacementCount) {
-            report.Add("rows", row.line, row.column, "the table holds 1000 rows; the rest are dropped");
+            report.Add("rows", row.line, row.column,
+                       "the table holds 1000 rows; the rest are dropped");
             break;
         }
         const bool cutShort = row.fields < kPlacementFields;
@@ -466,9 +475,9 @@ std::vector<MapProblem> CheckPlacements(const std::string& file, const std::stri
                        "kind " + std::to_string(kind) + " is outside 0 to 14: the row is dropped");
         }
         if (set < 0 || set >= kEnemyPictureSets) {
-            report.Add("set", row.line, row.column,
-                       "picture set " + std::to_string(set) +
-                           " is outside 0 to 4: the row is dropped");
+            report.Add(
+                "set", row.line, row.column,
+                "picture set " + std::to_string(set) + " is outside 0 to 4: the row is dropped");
         }
         const double x = place(4), y = place(5);
         const std::string where = "the enemy at (" + Number(x) + ", " + Number(y) + ")";
@@ -478,9 +487,8 @@ std::vector<MapProblem> CheckPlacements(const std::string& file, const std::stri
             int l, c;
             FilePlace(x, y, &l, &c);
             report.Add("solid", row.line, row.column,
-                       where + " stands inside the solid " + CharacterAt(m, x, y) +
-                           " at line " + std::to_string(l) + ", column " + std::to_string(c) +
-                           " of the map");
+                       where + " stands inside the solid " + CharacterAt(m, x, y) + " at line " +
+                           std::to_string(l) + ", column " + std::to_string(c) + " of the map");
         }
     }
     return report.Finish();

@@ -13,9 +13,7 @@
 
 int32_t RouteGoalScene(bool boss) { return boss ? Scene::BossDefeated : Scene::StageClear; }
 
-static bool InPlay() {
-    return SceneState == Scene::FieldPlay || SceneState == Scene::BossFight;
-}
+static bool InPlay() { return SceneState == Scene::FieldPlay || SceneState == Scene::BossFight; }
 
 RouteChanges TallyFrame(RouteTally* tally) {
     RouteChanges changes{};
@@ -97,7 +95,7 @@ std::string RouteSummaryLine(const RouteStart& start, const RouteOutcome& outcom
                   "hits %d, tries left %d",
                   start.stage, start.boss ? "boss" : "field",
                   outcome.reached ? (start.boss ? "boss defeated" : "stage clear") : "NOT REACHED",
-                  outcome.frames, outcome.timeLeft, outcome.tally.highestChain,
-                  outcome.tally.hooks, outcome.tally.hits, outcome.triesLeft);
+                  outcome.frames, outcome.timeLeft, outcome.tally.highestChain, outcome.tally.hooks,
+                  outcome.tally.hits, outcome.triesLeft);
     return line;
 }

@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
         int stage = 0, area = 0;
         std::string text;
         if (!AreaOfFileName(file, &stage, &area)) {
-            std::printf("%s: error: not a stage file name (stage<K>-<A>.map or .csv)\n", file.c_str());
+            std::printf("%s: error: not a stage file name (stage<K>-<A>.map or .csv)\n",
+                        file.c_str());
             ++errors;
             continue;
         }
@@ -122,7 +123,8 @@ int main(int argc, char** argv) {
             const std::string mapFile = MapBeside(file, root, stage, area);
             std::string mapText;
             if (!ReadText(mapFile, &mapText)) {
-                std::printf("%s: error: its map %s cannot be read\n", file.c_str(), mapFile.c_str());
+                std::printf("%s: error: its map %s cannot be read\n", file.c_str(),
+                            mapFile.c_str());
                 ++errors;
                 continue;
             }

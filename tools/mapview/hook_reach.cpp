@@ -33,9 +33,8 @@ bool AnyBlockNear(double x, double y, Visit visit) {
 // The hook test: a hookable block whose box the head box overlaps.
 bool HeadCatches(double x, double y) {
     const Box head{x - kHeadHalf, y - kHeadHalf, x + kHeadHalf, y + kHeadHalf};
-    return AnyBlockNear(x, y, [&head](const Block& b) {
-        return b.hookable && BoxesOverlap(head, BoxOf(b)) != 0;
-    });
+    return AnyBlockNear(
+        x, y, [&head](const Block& b) { return b.hookable && BoxesOverlap(head, BoxOf(b)) != 0; });
 }
 
 // The flight's contact test: the head circle touching a line of any block
@@ -76,7 +75,7 @@ std::vector<bool> CellsWithoutHookInReach() {
         int32_t kind;
         bool facingRight;
     } throws[] = {
-        {ActionKind::ThrowForward, true}, {ActionKind::ThrowForward, false},
+        {ActionKind::ThrowForward, true},  {ActionKind::ThrowForward, false},
         {ActionKind::ThrowDiagonal, true}, {ActionKind::ThrowDiagonal, false},
         {ActionKind::ThrowUp, true},
     };

@@ -205,7 +205,8 @@ int RunSelf(const std::vector<std::string>& args) {
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
     int status = 0;
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
@@ -220,8 +221,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vermina2-mapview: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
-    for (std::string* path : {&o.root, &o.out, &o.outDir, &o.route, &o.routesDir, &o.map,
-                              &o.placements}) {
+    for (std::string* path :
+         {&o.root, &o.out, &o.outDir, &o.route, &o.routesDir, &o.map, &o.placements}) {
         *path = AbsolutePath(*path);
     }
 
@@ -231,11 +232,12 @@ int main(int argc, char** argv) {
             for (int area = 0; area < 2; ++area) {
                 if (!fs::exists(fs::path(o.root) / MapPathOf(stage, area))) continue;
                 Picture job{{stage, area == 1, o.seed}, "", ""};
-                const std::string name = "stage" + std::to_string(stage) + (area ? "-boss" : "-field");
+                const std::string name =
+                    "stage" + std::to_string(stage) + (area ? "-boss" : "-field");
                 const fs::path route = fs::path(o.routesDir) / (name + ".txt");
                 if (!o.routesDir.empty() && fs::exists(route)) job.route = route.string();
-                job.out = (fs::path(o.outDir) / (fs::path(MapPathOf(stage, area)).stem().string() +
-                                                 ".png"))
+                job.out = (fs::path(o.outDir) /
+                           (fs::path(MapPathOf(stage, area)).stem().string() + ".png"))
                               .string();
                 jobs.push_back(job);
             }
@@ -245,8 +247,8 @@ int main(int argc, char** argv) {
     } else {
         Picture job{{o.stage, o.boss, o.seed}, o.route, o.out};
         if (job.out.empty()) {
-            job.out = AbsolutePath(fs::path(MapPathOf(o.stage, o.boss ? 1 : 0)).stem().string() +
-                                   ".png");
+            job.out =
+                AbsolutePath(fs::path(MapPathOf(o.stage, o.boss ? 1 : 0)).stem().string() + ".png");
         }
         jobs.push_back(job);
     }
@@ -256,15 +258,23 @@ int main(int argc, char** argv) {
         // what an earlier one left in the game.
         int failed = 0;
         for (const Picture& job : jobs) {
-            std::vector<std::string> args = {argv[0], "--root", o.root, "--stage",
-                                             std::to_string(job.start.stage), "--out", job.out,
-                                             "--seed", std::to_string(o.seed), "--scale",
+            std::vector<std::string> args = {argv[0],
+                                             "--root",
+                                             o.root,
+                                             "--stage",
+                                             std::to_string(job.start.stage),
+                                             "--out",
+                                             job.out,
+                                             "--seed",
+                                             std::to_string(o.seed),
+                                             "--scale",
                                              "1/" + std::to_string(o.divisor)};
             if (job.start.boss) args.push_back("--boss");
             if (!job.route.empty()) args.insert(args.end(), {"--route", job.route});
             std::string hidden;
             for (int i = 0; i < static_cast<int>(Overlay::Count); ++i) {
-                if (!o.shown[i]) hidden += std::string(hidden.empty() ? "" : ",") + kOverlayNames[i];
+                if (!o.shown[i])
+                    hidden += std::string(hidden.empty() ? "" : ",") + kOverlayNames[i];
             }
             if (!hidden.empty()) args.insert(args.end(), {"--hide", hidden});
             failed += RunSelf(args) == 0 ? 0 : 1;

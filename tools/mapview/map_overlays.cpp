@@ -13,7 +13,7 @@ using forge::Rgba;
 using forge::SetColour;
 using forge::TextStyle;
 
-const char* const kOverlayNames[] = {"enemies", "start",  "goal", "switch",
+const char* const kOverlayNames[] = {"enemies", "start",  "goal",  "switch",
                                      "kill",    "camera", "reach", "grid"};
 
 namespace {
@@ -130,11 +130,11 @@ void DrawGrid(cairo_t* cr, const WorldView& v, const MapOverlays& o) {
 
 Rgba EnemyColour(int imageSet) {
     switch (imageSet) {
-    case 0: return Hex(0xff8ad8);
-    case 1: return Hex(0xffb05a);
-    case 2: return Hex(0x8affd0);
-    case 4: return Hex(0xb58aff);
-    default: return Hex(0xffffff);
+        case 0: return Hex(0xff8ad8);
+        case 1: return Hex(0xffb05a);
+        case 2: return Hex(0x8affd0);
+        case 4: return Hex(0xb58aff);
+        default: return Hex(0xffffff);
     }
 }
 
@@ -312,9 +312,9 @@ void DrawRoute(cairo_t* cr, const WorldView& v, const RouteOutcome& route) {
         const double x = v.X(e.x), y = v.Y(e.y);
         cairo_new_path(cr);
         if (e.mark == RouteMark::Hook) {
-            const auto at = std::lower_bound(
-                path.begin(), path.end(), e.frame,
-                [](const RoutePoint& p, int frame) { return p.frame < frame; });
+            const auto at =
+                std::lower_bound(path.begin(), path.end(), e.frame,
+                                 [](const RoutePoint& p, int frame) { return p.frame < frame; });
             if (at != path.end()) {
                 cairo_move_to(cr, v.X(at->x), v.Y(at->y));
                 cairo_line_to(cr, x, y);
@@ -402,8 +402,7 @@ void DrawKey(cairo_t* cr, const WorldView& v, const MapOverlays& o) {
 
 int KeyBandHeight(const MapOverlays& o) { return o.route != nullptr ? 130 : 74; }
 
-void OverlayBounds(const MapOverlays& o, double* left, double* top, double* right,
-                   double* bottom) {
+void OverlayBounds(const MapOverlays& o, double* left, double* top, double* right, double* bottom) {
     const LevelFacts& f = o.facts;
     *left = 0;
     *top = 0;

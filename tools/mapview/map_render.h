@@ -8,7 +8,7 @@
 // A part of the world drawn at 1/`divisor` scale: world pixel (x, y) lands on
 // picture pixel ((x - left) / divisor, (y - top) / divisor).
 struct WorldView {
-    int left = 0, top = 0;     // world pixels, multiples of the divisor
+    int left = 0, top = 0;      // world pixels, multiples of the divisor
     int width = 0, height = 0;  // picture pixels
     int divisor = 4;
     double X(double worldX) const { return (worldX - left) / divisor; }

@@ -69,7 +69,8 @@ bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
             o->search.budgetSeconds = std::atof(value().c_str());
         } else if (a == "--to" && hasValue) {
             const std::string v = value();
-            o->search.toPoint = std::sscanf(v.c_str(), "%lf,%lf", &o->search.toX, &o->search.toY) == 2;
+            o->search.toPoint =
+                std::sscanf(v.c_str(), "%lf,%lf", &o->search.toX, &o->search.toY) == 2;
             if (!o->search.toPoint) {
                 *error = "--to takes X,Y";
                 return false;
@@ -116,9 +117,10 @@ int Play(const Options& o, const std::string& root) {
 int Find(const Options& o, const std::string& root) {
     const SearchResult found = FindRoute(root, o.search);
     if (!found.found) {
-        std::printf("no route found in %.1f s (%d states tried): %s; the closest she came to the "
-                    "goal was %.0f px\n",
-                    found.seconds, found.statesExpanded, found.why.c_str(), found.bestDistance);
+        std::printf(
+            "no route found in %.1f s (%d states tried): %s; the closest she came to the "
+            "goal was %.0f px\n",
+            found.seconds, found.statesExpanded, found.why.c_str(), found.bestDistance);
         return 1;
     }
     char header[256];

@@ -24,7 +24,7 @@ struct Throw {
     uint32_t keys;
 };
 const Throw kThrows[] = {
-    {"throw right", kRight}, {"throw left", kLeft}, {"throw up", kUp},
+    {"throw right", kRight},          {"throw left", kLeft},          {"throw up", kUp},
     {"throw up-right", kUp | kRight}, {"throw up-left", kUp | kLeft},
 };
 
@@ -38,15 +38,15 @@ Move ThrowMove(const Throw& t) { return {t.name, {{1, kAnchor | t.keys}, {kThrow
 
 // A jump (or letting go of the chain) and a throw near its top.
 Move JumpThrow(const char* name, uint32_t direction, const Throw& t) {
-    return {name,
-            {{kJumpBeforeThrow, kJump | direction}, {1, kAnchor | t.keys}, {kThrow - 1, 0}}};
+    return {name, {{kJumpBeforeThrow, kJump | direction}, {1, kAnchor | t.keys}, {kThrow - 1, 0}}};
 }
 
 struct MoveTables {
     std::vector<Move> standing, airborne, anchorOut, hooked, bossExtras;
     MoveTables() {
-        standing = {Hold("walk right", kRight), Hold("walk left", kLeft), Hold("wait", 0),
-                    Jump("jump", 0), Jump("jump right", kRight), Jump("jump left", kLeft)};
+        standing = {
+            Hold("walk right", kRight), Hold("walk left", kLeft), Hold("wait", 0), Jump("jump", 0),
+            Jump("jump right", kRight), Jump("jump left", kLeft)};
         for (const Throw& t : kThrows) standing.push_back(ThrowMove(t));
         const Throw& right = kThrows[0];
         const Throw& left = kThrows[1];
@@ -70,9 +70,14 @@ struct MoveTables {
         anchorOut = {Hold("wait for the anchor", 0, 8), Hold("hold right", kRight, 8),
                      Hold("hold left", kLeft, 8)};
 
-        hooked = {Hold("hang", 0), Hold("climb", kUp), Hold("lengthen", kDown),
-                  Hold("face right", kRight), Hold("face left", kLeft),
-                  Jump("let go", 0), Jump("let go right", kRight), Jump("let go left", kLeft)};
+        hooked = {Hold("hang", 0),
+                  Hold("climb", kUp),
+                  Hold("lengthen", kDown),
+                  Hold("face right", kRight),
+                  Hold("face left", kLeft),
+                  Jump("let go", 0),
+                  Jump("let go right", kRight),
+                  Jump("let go left", kLeft)};
         hooked.insert(hooked.end(), jumpThrows.begin(), jumpThrows.end());
 
         bossExtras = {{"attack right", {{1, kAttack | kRight}, {15, kRight}}},
@@ -104,10 +109,10 @@ const std::vector<Move>& MovesFor(Situation situation, bool boss) {
     static std::vector<Move> withAttacks[4];
     const std::vector<Move>* base = nullptr;
     switch (situation) {
-    case Situation::Standing: base = &t.standing; break;
-    case Situation::Airborne: base = &t.airborne; break;
-    case Situation::AnchorOut: base = &t.anchorOut; break;
-    case Situation::Hooked: base = &t.hooked; break;
+        case Situation::Standing: base = &t.standing; break;
+        case Situation::Airborne: base = &t.airborne; break;
+        case Situation::AnchorOut: base = &t.anchorOut; break;
+        case Situation::Hooked: base = &t.hooked; break;
     }
     if (!boss) return *base;
     std::vector<Move>& moves = withAttacks[static_cast<int>(situation)];

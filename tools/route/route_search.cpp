@@ -40,11 +40,11 @@ constexpr int kBossTimeGrain = 30;
 
 struct Node {
     StateStore::Id state;
-    int parent;         // -1 for the start
-    const Move* move;   // what led here from the parent
-    int frame;          // the sim frame the node's next move starts on
+    int parent;        // -1 for the start
+    const Move* move;  // what led here from the parent
+    int frame;         // the sim frame the node's next move starts on
     RouteTally tally;
-    int pending;        // candidates in the frontier that start from here
+    int pending;  // candidates in the frontier that start from here
 };
 
 struct Candidate {
@@ -264,8 +264,8 @@ SearchResult Search::Run(int startFrame) {
         bool reached = false;
         Play(nodes_[c.parent], *c.move, &tally, &frames, &reached);
         const int index = static_cast<int>(nodes_.size());
-        nodes_.push_back({store_.Capture(), c.parent, c.move, nodes_[c.parent].frame + frames,
-                          tally, 1});
+        nodes_.push_back(
+            {store_.Capture(), c.parent, c.move, nodes_[c.parent].frame + frames, tally, 1});
         Unpend(c.parent);
         Expand(index);
         Unpend(index);

@@ -30,8 +30,8 @@ private:
     };
 
     std::vector<uint8_t> base_;
-    std::vector<uint8_t> live_;     // base_ with `applied_` patched in, for restores
-    std::vector<uint8_t> capture_;  // where a capture is taken before its diff
+    std::vector<uint8_t> live_;      // base_ with `applied_` patched in, for restores
+    std::vector<uint8_t> capture_;   // where a capture is taken before its diff
     std::vector<uint32_t> applied_;  // blocks of live_ that differ from base_
     std::vector<Patch> patches_;
     std::vector<Id> free_;
