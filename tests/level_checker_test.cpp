@@ -185,7 +185,7 @@ TEST(LevelChecker, AMapEndingWithALineFeedIsBlamedOnItsLastLine) {
 }
 
 TEST(LevelChecker, PlacementRowsAreJudgedWhereTheyStart) {
-    const std::string map = "{     }\n{ ### }\n{=====}";
+    const std::string map = "{  (  }\n{ ### }\n{=====}";
     const std::string text =
         "slot,unused,kind,set,x,y,hp,h,w,armour\n"
         "// header\n"
@@ -194,6 +194,9 @@ TEST(LevelChecker, PlacementRowsAreJudgedWhereTheyStart) {
         "1,0,20,0,120,40,10,40,40,0\n"  // kind out of range
         "2,0,1,0,200,120,10,40,40,0\n"  // inside the '#' of line 2
         "3,0,1,9,900,40,10,40,40,0\n"   // picture set out of range, outside the map
+        "6,0,1,0,200,220,10,40,40,0\n"  // in a plank's cell, under its box: open
+        "7,0,1,0,200,170,10,40,40,0\n"  // inside the plank's box
+        "8,0,1,0,280,40,10,40,40,0\n"   // over the '(' picture: open
         "4,0,1,0,120,40,10,40,40,0,\n"  // a comma too many shifts what follows
         "5,0,1,0,120,40,10,40,40,0";
     const std::vector<MapProblem> problems = CheckPlacements("stage0-0.csv", text, map);
@@ -206,11 +209,12 @@ TEST(LevelChecker, PlacementRowsAreJudgedWhereTheyStart) {
         {6, 1, false, "stands inside the solid '#' at line 2, column 3"},
         {7, 1, false, "picture set 9 is outside 0 to 4"},
         {7, 1, false, "lies outside the map"},
-        {8, 27, true, "a row starts in the middle of the line"},
-        {8, 27, true, "slot 0 is also the slot of line 3"},
-        {8, 27, false, "stands inside the solid '{' at line 2, column 1"},
-        {9, 25, false, "has only 1 of its ten fields"},
-        {9, 25, true, "a row starts in the middle of the line"},
+        {9, 1, false, "stands inside the solid '=' at line 3, column 3"},
+        {11, 27, true, "a row starts in the middle of the line"},
+        {11, 27, true, "slot 0 is also the slot of line 3"},
+        {11, 27, false, "stands inside the solid '{' at line 2, column 1"},
+        {12, 25, false, "has only 1 of its ten fields"},
+        {12, 25, true, "a row starts in the middle of the line"},
     };
     std::string all;
     for (const MapProblem& p : problems) all += FormatProblem(p) + "\n";

@@ -182,7 +182,7 @@ bool InsideMap(const MapText& m, double x, double y) {
 const Block* SolidAt(const MapText& m, double x, double y) {
     const Block* b = m.At(static_cast<int>(std::floor(x / kCellSize)),
                           static_cast<int>(std::floor(y / kCellSize)));
-    return b != nullptr && IsSolidCell(*b) ? b : nullptr;
+    return b != nullptr && IsSolidAt(*b, x, y) ? b : nullptr;
 }
 
 std::string CharacterAt(const MapText& m, double x, double y) {
