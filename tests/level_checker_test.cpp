@@ -138,10 +138,9 @@ const BrokenCopy kBrokenCopies[] = {
      "and needs"},
     {"no hook above the rail ride's start", 3, 1,
      [](std::vector<std::string>* lines, const LevelFacts& f) {
-         for (std::string& line : *lines) {
-             for (char& c : line) c = c == 'y' ? ' ' : c;
-         }
-         return StartCell(f);
+         const auto [line, column] = StartCell(f);
+         for (int r = 0; r < line - 1; ++r) (*lines)[r][column - 1] = ' ';
+         return std::make_pair(line, column);
      },
      "needs a hook above her"},
     {"a cart chase that ends before its boss", 2, 1,
