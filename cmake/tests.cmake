@@ -54,3 +54,12 @@ add_test(NAME route.finder.two-hook-wall
           --out ${CMAKE_BINARY_DIR}/finder-two-hook-wall.txt)
 set_tests_properties(route.finder.two-hook-wall PROPERTIES
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+
+# The whole-map picture of the smallest shipped arena with its route: the
+# tool that `make maps` runs draws it and says what it drew.
+add_test(NAME mapview.stage0.boss
+  COMMAND vermina2-mapview --stage 0 --boss --route ${CMAKE_SOURCE_DIR}/tests/routes/stage0-boss.txt
+          --out ${CMAKE_BINARY_DIR}/mapview-stage0-boss.png)
+set_tests_properties(mapview.stage0.boss PROPERTIES
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy"
+  PASS_REGULAR_EXPRESSION "mapview-stage0-boss.png: stage 0 boss, [0-9]+ x [0-9]+ cells")

@@ -37,9 +37,9 @@ void OverlayBounds(const MapOverlays& overlays, double* left, double* top, doubl
                    double* bottom);
 
 // The key (what the marks mean, the route's summary) fills a band above the
-// map, at least this wide.
+// map, at least this wide (the route's summary line fits in it).
 int KeyBandHeight(const MapOverlays& overlays);
-constexpr int kKeyWidth = 490;
+constexpr int kKeyWidth = 600;
 
 // Draws the key into the band at the top and the overlays over the map
 // picture, which lies below the band.
