@@ -63,3 +63,18 @@ add_test(NAME mapview.stage0.boss
 set_tests_properties(mapview.stage0.boss PROPERTIES
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy"
   PASS_REGULAR_EXPRESSION "mapview-stage0-boss.png: stage 0 boss, [0-9]+ x [0-9]+ cells")
+
+# The four endings, each a whole run through the scene machine from a late
+# stage's boss: long tests, labelled `endings` (ctest -L endings).
+add_executable(vermina2-endings ${CMAKE_SOURCE_DIR}/tests/endings/ending_runs_test.cpp
+  ${CMAKE_SOURCE_DIR}/tests/test_support.cpp)
+target_include_directories(vermina2-endings PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_compile_options(vermina2-endings PRIVATE ${VERMINA2_WARNINGS})
+target_compile_definitions(vermina2-endings PRIVATE
+  VERMINA2_RUN_DIR="${VERMINA2_RUN_DIR}"
+  VERMINA2_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_link_libraries(vermina2-endings PRIVATE vermina2_level GTest::gtest GTest::gtest_main)
+gtest_discover_tests(vermina2-endings
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_TIMEOUT 60
+  PROPERTIES LABELS endings ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
