@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ struct EndingCase {
     const char* picture;       // the ending picture
     const char* galleryTitle;  // the ending's title in the gallery
 };
+
+// The test's name in reports: the ending's rank.
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
 
 // What a run saw on its way.
 struct RunSeen {
