@@ -88,14 +88,15 @@ add_custom_target(sheet
 add_dependencies(sheet vermina2_assets vermina2-forge-sheet)
 
 # The forge's test (tests/forge_test.cpp) calls the sound and music forges
-# directly and runs the image forge as a program (font caches would read as
-# leaks in a sanitised test binary). The test binary is defined after this
+# directly, looks the picture generators up without drawing, and runs the
+# image forge as a program (font caches would read as leaks in a sanitised
+# test binary). The test binary is defined after this
 # file, so it is linked once the directory has been read.
 pkg_check_modules(FORGE_VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 function(vermina2_forge_link_tests)
   if(TARGET vermina2-tests)
     target_link_libraries(vermina2-tests PRIVATE
-      vermina2_forge_paint vermina2_forge_sounds vermina2_forge_music PkgConfig::FORGE_VORBISFILE)
+      vermina2_forge_images vermina2_forge_sounds vermina2_forge_music PkgConfig::FORGE_VORBISFILE)
     target_compile_definitions(vermina2-tests PRIVATE
       VERMINA2_FORGE_IMAGES="$<TARGET_FILE:vermina2-forge-images>")
     add_dependencies(vermina2-tests vermina2-forge-images)

@@ -17,6 +17,7 @@
 
 #include "asset_table.h"
 #include "forge_files.h"
+#include "images/painters.h"
 #include "paint/image_codec.h"
 #include "test_support.h"
 
@@ -119,6 +120,32 @@ TEST(ForgeTable, NumberedSeriesAreCompleteAndEveryPathIsAGamePicture) {
     if (asset.Format() == forge::ImageFormat::Jpeg) {
       EXPECT_EQ(asset.look, forge::Look::Opaque);
     }
+  }
+}
+
+// Every picture of the table has a generator. A file that none answers to
+// (a name missing from a generator's own list, or a folder no binding covers)
+// gets none, so the forge stops on it instead of writing a blank.
+TEST(ForgeTable, EveryPictureHasAGeneratorAndAnUnknownFileHasNone) {
+  for (const forge::ImageAsset& asset : forge::ImageAssets())
+    EXPECT_NE(forge::FindPainter(asset), nullptr) << asset.path << " has no generator";
+
+  using forge::Group;
+  const struct {
+    Group group;
+    const char* path;
+  } unknown[] = {
+      {Group::Stage, "dat/img/stage2/b9.png"},            // the stage pictures' names
+      {Group::Effects, "dat/img/eff/nothing.png"},        // the effect families' lists
+      {Group::Boss, "dat/img/stage1/k09.png"},            // a guardian's strips
+      {Group::Boss, "dat/img/stage1/kb001.png"},          // the boss shots, past a bound prefix
+      {Group::Title, "dat/img/title/t09.png"},            // the menu words
+      {Group::Heroine, "dat/img/char/m99.dat"},           // her sheets' plans
+      {Group::Story, "dat/img/adv/nobody01.png"},         // no binding at all
+  };
+  for (const auto& file : unknown) {
+    const forge::ImageAsset asset{file.path, file.group, forge::Look::Sprite, 1, 1, 80, 80, -1, ""};
+    EXPECT_EQ(forge::FindPainter(asset), nullptr) << file.path;
   }
 }
 

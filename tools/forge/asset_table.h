@@ -1,7 +1,6 @@
 // The forge's asset table: every picture, sound and music file the game loads,
 // with the sizes and frame divisions the game cuts them into. Every generator
-// (placeholders now, real art and audio later) looks sizes up here, so one file
-// decides what the runtime tree holds.
+// looks sizes up here, so one file decides what the runtime tree holds.
 #pragma once
 
 #include <string>

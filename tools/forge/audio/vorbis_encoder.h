@@ -1,6 +1,6 @@
-// Ogg Vorbis encoding for the music tracks. Any renderer (the placeholder
-// arpeggios now, a synthesised score later) hands it float samples; a fixed
-// stream serial keeps the output identical from build to build.
+// Ogg Vorbis encoding for the music tracks. The score renderer hands it float
+// samples; a fixed stream serial keeps the output identical from build to
+// build.
 #pragma once
 
 #include <string>

@@ -14,4 +14,9 @@ void PaintBossPortrait(Canvas& canvas, const ImageAsset& asset);
 // A pre-boss picture "bmNN": the guardian in a dramatic pose with its name.
 void PaintBossSplash(Canvas& canvas, const ImageAsset& asset);
 
+// Whether a guardian's strip list holds ASSET; whether a guardian's puppet
+// draws it at all (strips, portraits, pre-boss picture).
+bool DrawsBossStrip(const ImageAsset& asset);
+bool DrawsGuardianPicture(const ImageAsset& asset);
+
 }  // namespace forge

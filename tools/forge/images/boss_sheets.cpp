@@ -16,10 +16,18 @@ constexpr double kFloorLine = 37;
 
 }  // namespace
 
+bool DrawsBossStrip(const ImageAsset& asset) {
+  const BossCharacter* who = nullptr;
+  const BossStrip* strip = nullptr;
+  return FindBossStrip(asset.path, &who, &strip);
+}
+
+bool DrawsGuardianPicture(const ImageAsset& asset) { return FindGuardian(asset) != nullptr; }
+
 void PaintBossStrip(Canvas& canvas, const ImageAsset& asset) {
   const BossCharacter* who = nullptr;
   const BossStrip* strip = nullptr;
-  if (!FindBossStrip(asset.path, &who, &strip)) return PaintPlaceholder(canvas, asset);
+  if (!FindBossStrip(asset.path, &who, &strip)) return;
   // Strips are drawn on the 80 x 80 design grid (the large pictures scale
   // it), the puppet a little smaller than its body space about the floor
   // line, so hats and feet stay clear of the frame's edge.
@@ -40,7 +48,7 @@ void PaintBossStrip(Canvas& canvas, const ImageAsset& asset) {
 
 void PaintBossPortrait(Canvas& canvas, const ImageAsset& asset) {
   const BossCharacter* who = FindGuardian(asset);
-  if (!who) return PaintPlaceholder(canvas, asset);
+  if (!who) return;
   cairo_t* cr = canvas.cr();
   const double w = canvas.width(), h = canvas.height();
   // The HUD busts' framing at the story's size: the same scale per picture

@@ -94,23 +94,46 @@ void Cage(cairo_t* cr, int frame) {
   }
 }
 
+void PaintCageBall(Canvas& canvas, const ImageAsset& asset) { CageBall(canvas.cr()); }
+void PaintSmokePuff(Canvas& canvas, const ImageAsset& asset) { SmokePuff(canvas.cr(), asset.frameW); }
+void PaintFeatherOrb(Canvas& canvas, const ImageAsset& asset) { FeatherOrb(canvas.cr(), asset.frameW); }
+
+void PaintBolts(Canvas& canvas, const ImageAsset& asset) {
+  ForEachFrame(canvas, asset, asset.frameW, asset.frameH,
+               [&](cairo_t* cr, int frame) { Bolt(cr, asset.frameW, asset.frameH, frame); });
+}
+
+void PaintBlasts(Canvas& canvas, const ImageAsset& asset) {
+  ForEachFrame(canvas, asset, asset.frameW, asset.frameH,
+               [&](cairo_t* cr, int frame) { Blast(cr, asset.frameW, frame); });
+}
+
+void PaintCages(Canvas& canvas, const ImageAsset& asset) {
+  ForEachFrame(canvas, asset, 80, 80, [&](cairo_t* cr, int frame) { Cage(cr, 3 - frame); });
+}
+
+struct ShotDrawing {
+  const char* stem;
+  PaintFn paint;
+};
+
+const ShotDrawing kShots[] = {
+    {"kb00", PaintCageBall}, {"sb00", PaintSmokePuff},   {"tb01", PaintFeatherOrb},
+    {"yb01", PaintBolts},    {"lunnet_shot", PaintBlasts}, {"cb02", PaintCages},
+};
+
+const ShotDrawing* FindShot(const ImageAsset& asset) {
+  for (const ShotDrawing& shot : kShots)
+    if (asset.Stem() == shot.stem) return &shot;
+  return nullptr;
+}
+
 }  // namespace
 
+bool DrawsBossShot(const ImageAsset& asset) { return FindShot(asset) != nullptr; }
+
 void PaintBossShot(Canvas& canvas, const ImageAsset& asset) {
-  const std::string stem = asset.Stem();
-  cairo_t* cr = canvas.cr();
-  if (stem == "kb00") return CageBall(cr);
-  if (stem == "sb00") return SmokePuff(cr, asset.frameW);
-  if (stem == "tb01") return FeatherOrb(cr, asset.frameW);
-  if (stem == "yb01")
-    return ForEachFrame(canvas, asset, asset.frameW, asset.frameH,
-                        [&](cairo_t* c, int frame) { Bolt(c, asset.frameW, asset.frameH, frame); });
-  if (stem == "lunnet_shot")
-    return ForEachFrame(canvas, asset, asset.frameW, asset.frameH,
-                        [&](cairo_t* c, int frame) { Blast(c, asset.frameW, frame); });
-  if (stem == "cb02")
-    return ForEachFrame(canvas, asset, 80, 80, [&](cairo_t* c, int frame) { Cage(c, 3 - frame); });
-  PaintPlaceholder(canvas, asset);
+  if (const ShotDrawing* shot = FindShot(asset)) shot->paint(canvas, asset);
 }
 
 }  // namespace forge

@@ -102,7 +102,7 @@ void NameBand(cairo_t* cr, double w, double h, const BossCharacter& who) {
 
 void PaintBossSplash(Canvas& canvas, const ImageAsset& asset) {
   const BossCharacter* who = FindGuardian(asset);
-  if (!who) return PaintPlaceholder(canvas, asset);
+  if (!who) return;
   cairo_t* cr = canvas.cr();
   const double w = canvas.width(), h = canvas.height();
   Backdrop(cr, w, h, who->splashLook);

@@ -9,8 +9,10 @@
 
 namespace forge {
 
-// Every picture of the effects group, chosen by its path.
+// Every picture of the effects group, chosen by its path; whether one of the
+// families lists ASSET.
 void PaintEffectPicture(Canvas& canvas, const ImageAsset& asset);
+bool DrawsEffectPicture(const ImageAsset& asset);
 
 // "dat/img/char/hikari_eff.dat": the close-attack spark, drawn at 0.4-0.6.
 void PaintAttackSpark(Canvas& canvas, const ImageAsset& asset);

@@ -1,15 +1,24 @@
 // The effects group's painter: each file's own drawing, found by its path in
-// the families' lists; a file none of them lists keeps its placeholder.
+// the families' lists.
 #include "images/effects_art.h"
 #include "images/effects_pictures.h"
 
 namespace forge {
+namespace {
 
-void PaintEffectPicture(Canvas& canvas, const ImageAsset& asset) {
+const EffectPainter* FindEffect(const ImageAsset& asset) {
   for (const auto* list : {&GlowPictures(), &BoltPictures(), &LetterPictures()})
     for (const EffectPainter& picture : *list)
-      if (asset.path == picture.path) return picture.paint(canvas, asset);
-  PaintPlaceholder(canvas, asset);
+      if (asset.path == picture.path) return &picture;
+  return nullptr;
+}
+
+}  // namespace
+
+bool DrawsEffectPicture(const ImageAsset& asset) { return FindEffect(asset) != nullptr; }
+
+void PaintEffectPicture(Canvas& canvas, const ImageAsset& asset) {
+  if (const EffectPainter* picture = FindEffect(asset)) picture->paint(canvas, asset);
 }
 
 }  // namespace forge

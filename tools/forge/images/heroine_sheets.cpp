@@ -66,12 +66,11 @@ Vec2 CentreInFrame(const ImageAsset& asset, const SheetPlan& plan) {
 
 }  // namespace
 
+bool DrawsHeroineSheet(const ImageAsset& asset) { return FindPlan(asset.Stem()) != nullptr; }
+
 void PaintHeroineSheet(Canvas& canvas, const ImageAsset& asset) {
   const SheetPlan* plan = FindPlan(asset.Stem());
-  if (!plan) {
-    PaintPlaceholder(canvas, asset);
-    return;
-  }
+  if (!plan) return;
   cairo_t* cr = canvas.cr();
   const Vec2 centre = CentreInFrame(asset, *plan);
   const int frames = asset.Frames();

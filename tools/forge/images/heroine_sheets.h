@@ -8,7 +8,9 @@
 
 namespace forge {
 
+// Her sprite sheets; whether ASSET is one of the sheets she has poses for.
 void PaintHeroineSheet(Canvas& canvas, const ImageAsset& asset);
+bool DrawsHeroineSheet(const ImageAsset& asset);
 void PaintChainLink(Canvas& canvas, const ImageAsset& asset);
 void PaintAnchorHead(Canvas& canvas, const ImageAsset& asset);
 void PaintHeroinePortrait(Canvas& canvas, const ImageAsset& asset);

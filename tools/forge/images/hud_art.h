@@ -20,7 +20,9 @@ void PaintHitPointBar(Canvas& canvas, const ImageAsset& asset);
 // covers one spent share of the tube.
 void PaintGauge(Canvas& canvas, const ImageAsset& asset);
 
-// The score, chain and time digits and their labels.
+// The score, chain and time digits and their labels; whether ASSET is in one
+// of their folders.
 void PaintHudLettering(Canvas& canvas, const ImageAsset& asset);
+bool DrawsHudLettering(const ImageAsset& asset);
 
 }  // namespace forge

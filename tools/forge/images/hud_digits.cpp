@@ -33,19 +33,24 @@ const DigitSet kSets[] = {
     {"/limit_num/", "TIME", Style(0xf0ffff, 0x90e8ff, 0x2a80d0, 0, 1.05)},
 };
 
+const DigitSet* FindSet(const ImageAsset& asset) {
+  for (const DigitSet& set : kSets)
+    if (asset.path.find(set.folder) != std::string::npos) return &set;
+  return nullptr;
+}
+
 }  // namespace
 
+bool DrawsHudLettering(const ImageAsset& asset) { return FindSet(asset) != nullptr; }
+
 void PaintHudLettering(Canvas& canvas, const ImageAsset& asset) {
+  const DigitSet* set = FindSet(asset);
+  if (!set) return;
   const std::string stem = asset.Stem();
-  for (const DigitSet& set : kSets) {
-    if (asset.path.find(set.folder) == std::string::npos) continue;
-    const bool digit = stem.size() == 1 && std::isdigit(static_cast<unsigned char>(stem[0]));
-    const std::string text = digit ? stem : set.word;
-    DrawLettering(canvas.cr(), text, digit ? "0" : text, 0, 0, canvas.width(), canvas.height(),
-                  set.style);
-    return;
-  }
-  PaintPlaceholder(canvas, asset);
+  const bool digit = stem.size() == 1 && std::isdigit(static_cast<unsigned char>(stem[0]));
+  const std::string text = digit ? stem : set->word;
+  DrawLettering(canvas.cr(), text, digit ? "0" : text, 0, 0, canvas.width(), canvas.height(),
+                set->style);
 }
 
 }  // namespace forge

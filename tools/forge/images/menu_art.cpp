@@ -121,15 +121,18 @@ void PaintWord(cairo_t* cr, const MenuWord& word, double w, double h) {
   DrawLettering(cr, word.text, sample, left, inset + 3, right - left, h - 2 * inset - 6, style);
 }
 
+const MenuWord* FindWord(const ImageAsset& asset) {
+  for (const MenuWord& word : kWords)
+    if (asset.path == word.path) return &word;
+  return nullptr;
+}
+
 }  // namespace
 
+bool DrawsMenuEntry(const ImageAsset& asset) { return FindWord(asset) != nullptr; }
+
 void PaintMenuEntry(Canvas& canvas, const ImageAsset& asset) {
-  for (const MenuWord& word : kWords) {
-    if (asset.path != word.path) continue;
-    PaintWord(canvas.cr(), word, canvas.width(), canvas.height());
-    return;
-  }
-  PaintPlaceholder(canvas, asset);
+  if (const MenuWord* word = FindWord(asset)) PaintWord(canvas.cr(), *word, canvas.width(), canvas.height());
 }
 
 void PaintCursorBar(Canvas& canvas, const ImageAsset& asset) {

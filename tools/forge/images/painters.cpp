@@ -13,11 +13,10 @@
 namespace forge {
 
 const std::vector<PainterBinding>& PainterBindings() {
-  // One line per generator, e.g.
-  //   {Group::Heroine, "dat/img/char/m", PaintHeroineSheet},
-  //   {Group::Stage, "dat/img/stage4/rail", PaintRail},
+  // One line per generator; the ones that pick a drawing by file name say
+  // which files they have drawings for.
   static const std::vector<PainterBinding> bindings = {
-      {Group::Heroine, "dat/img/char/m", PaintHeroineSheet},
+      {Group::Heroine, "dat/img/char/m", PaintHeroineSheet, DrawsHeroineSheet},
       {Group::Heroine, "dat/img/char/chane", PaintChainLink},
       {Group::Heroine, "dat/img/char/anchor_head", PaintAnchorHead},
       {Group::Hud, "dat/img/inter_face/ch_name/ms", PaintHeroinePortrait},
@@ -28,53 +27,53 @@ const std::vector<PainterBinding>& PainterBindings() {
       {Group::Hud, "dat/img/inter_face/hp/ch/", PaintHitPointBar},
       {Group::Hud, "dat/img/inter_face/time/", PaintGauge},
       {Group::Hud, "dat/img/inter_face/hp/boss/", PaintGauge},
-      {Group::Hud, "dat/img/inter_face/c_score/", PaintHudLettering},
-      {Group::Hud, "dat/img/inter_face/chain_num/", PaintHudLettering},
-      {Group::Hud, "dat/img/inter_face/limit_num/", PaintHudLettering},
+      {Group::Hud, "dat/img/inter_face/c_score/", PaintHudLettering, DrawsHudLettering},
+      {Group::Hud, "dat/img/inter_face/chain_num/", PaintHudLettering, DrawsHudLettering},
+      {Group::Hud, "dat/img/inter_face/limit_num/", PaintHudLettering, DrawsHudLettering},
       {Group::Enemies, "dat/img/enemy/yousei", PaintFairySheet},
       {Group::Enemies, "dat/img/enemy/obake", PaintLanternGhostSheet},
-      {Group::Effects, "", PaintEffectPicture},
-      {Group::Stage, "", PaintStagePicture},
-      {Group::Boss, "dat/img/stage1/kb00", PaintBossShot},
-      {Group::Boss, "dat/img/stage1/cb02", PaintBossShot},
-      {Group::Boss, "dat/img/stage2/yb01", PaintBossShot},
-      {Group::Boss, "dat/img/stage3/sb00", PaintBossShot},
-      {Group::Boss, "dat/img/stage4/tb01", PaintBossShot},
-      {Group::Boss, "dat/img/eff/lunnet_shot", PaintBossShot},
-      {Group::Boss, "dat/img/stage1/k0", PaintBossStrip},
-      {Group::Boss, "dat/img/stage2/y0", PaintBossStrip},
-      {Group::Boss, "dat/img/stage3/s0", PaintBossStrip},
-      {Group::Boss, "dat/img/stage4/t0", PaintBossStrip},
-      {Group::Boss, "dat/img/stage5/f0", PaintBossStrip},
-      {Group::Boss, "dat/img/stage6/m0", PaintBossStrip},
-      {Group::Boss, "dat/img/stage7/n0", PaintBossStrip},
-      {Group::Boss, "dat/img/stage7/ufo01", PaintBossStrip},
-      {Group::Boss, "dat/img/stage8/m0", PaintBossStrip},
-      {Group::Boss, "dat/img/stage1/bm00", PaintBossSplash},
-      {Group::Boss, "dat/img/stage2/bm01", PaintBossSplash},
-      {Group::Boss, "dat/img/stage3/bm02", PaintBossSplash},
-      {Group::Boss, "dat/img/stage4/bm03", PaintBossSplash},
-      {Group::Boss, "dat/img/stage5/bm04", PaintBossSplash},
-      {Group::Boss, "dat/img/stage6/bm05", PaintBossSplash},
-      {Group::Boss, "dat/img/stage7/bm06", PaintBossSplash},
-      {Group::Boss, "dat/img/stage8/bm07", PaintBossSplash},
-      {Group::Story, "dat/img/adv/pelra", PaintBossPortrait},
-      {Group::Story, "dat/img/adv/dorne", PaintBossPortrait},
-      {Group::Story, "dat/img/adv/wistel", PaintBossPortrait},
-      {Group::Story, "dat/img/adv/aubri", PaintBossPortrait},
-      {Group::Story, "dat/img/adv/cendal", PaintBossPortrait},
-      {Group::Story, "dat/img/adv/rossa", PaintBossPortrait},
-      {Group::Story, "dat/img/adv/glim", PaintBossPortrait},
-      {Group::Story, "dat/img/adv/quensa", PaintBossPortrait},
+      {Group::Effects, "", PaintEffectPicture, DrawsEffectPicture},
+      {Group::Stage, "", PaintStagePicture, DrawsStagePicture},
+      {Group::Boss, "dat/img/stage1/kb00", PaintBossShot, DrawsBossShot},
+      {Group::Boss, "dat/img/stage1/cb02", PaintBossShot, DrawsBossShot},
+      {Group::Boss, "dat/img/stage2/yb01", PaintBossShot, DrawsBossShot},
+      {Group::Boss, "dat/img/stage3/sb00", PaintBossShot, DrawsBossShot},
+      {Group::Boss, "dat/img/stage4/tb01", PaintBossShot, DrawsBossShot},
+      {Group::Boss, "dat/img/eff/lunnet_shot", PaintBossShot, DrawsBossShot},
+      {Group::Boss, "dat/img/stage1/k0", PaintBossStrip, DrawsBossStrip},
+      {Group::Boss, "dat/img/stage2/y0", PaintBossStrip, DrawsBossStrip},
+      {Group::Boss, "dat/img/stage3/s0", PaintBossStrip, DrawsBossStrip},
+      {Group::Boss, "dat/img/stage4/t0", PaintBossStrip, DrawsBossStrip},
+      {Group::Boss, "dat/img/stage5/f0", PaintBossStrip, DrawsBossStrip},
+      {Group::Boss, "dat/img/stage6/m0", PaintBossStrip, DrawsBossStrip},
+      {Group::Boss, "dat/img/stage7/n0", PaintBossStrip, DrawsBossStrip},
+      {Group::Boss, "dat/img/stage7/ufo01", PaintBossStrip, DrawsBossStrip},
+      {Group::Boss, "dat/img/stage8/m0", PaintBossStrip, DrawsBossStrip},
+      {Group::Boss, "dat/img/stage1/bm00", PaintBossSplash, DrawsGuardianPicture},
+      {Group::Boss, "dat/img/stage2/bm01", PaintBossSplash, DrawsGuardianPicture},
+      {Group::Boss, "dat/img/stage3/bm02", PaintBossSplash, DrawsGuardianPicture},
+      {Group::Boss, "dat/img/stage4/bm03", PaintBossSplash, DrawsGuardianPicture},
+      {Group::Boss, "dat/img/stage5/bm04", PaintBossSplash, DrawsGuardianPicture},
+      {Group::Boss, "dat/img/stage6/bm05", PaintBossSplash, DrawsGuardianPicture},
+      {Group::Boss, "dat/img/stage7/bm06", PaintBossSplash, DrawsGuardianPicture},
+      {Group::Boss, "dat/img/stage8/bm07", PaintBossSplash, DrawsGuardianPicture},
+      {Group::Story, "dat/img/adv/pelra", PaintBossPortrait, DrawsGuardianPicture},
+      {Group::Story, "dat/img/adv/dorne", PaintBossPortrait, DrawsGuardianPicture},
+      {Group::Story, "dat/img/adv/wistel", PaintBossPortrait, DrawsGuardianPicture},
+      {Group::Story, "dat/img/adv/aubri", PaintBossPortrait, DrawsGuardianPicture},
+      {Group::Story, "dat/img/adv/cendal", PaintBossPortrait, DrawsGuardianPicture},
+      {Group::Story, "dat/img/adv/rossa", PaintBossPortrait, DrawsGuardianPicture},
+      {Group::Story, "dat/img/adv/glim", PaintBossPortrait, DrawsGuardianPicture},
+      {Group::Story, "dat/img/adv/quensa", PaintBossPortrait, DrawsGuardianPicture},
       {Group::Boot, "dat/img/title/zl00", PaintStudioLogo},
       {Group::Title, "dat/img/title/t01", PaintTitleBackground},
       {Group::Title, "dat/img/title/t02", PaintCursorBar},
-      {Group::Title, "dat/img/title/t0", PaintMenuEntry},
+      {Group::Title, "dat/img/title/t0", PaintMenuEntry, DrawsMenuEntry},
       {Group::Options, "dat/img/option/ob", PaintOptionBackground},
-      {Group::Options, "dat/img/option/ot", PaintMenuEntry},
+      {Group::Options, "dat/img/option/ot", PaintMenuEntry, DrawsMenuEntry},
       {Group::Options, "dat/img/option/normal/", PaintOptionDigit},
       {Group::Options, "dat/img/option/large/", PaintOptionDigit},
-      {Group::Gallery, "dat/img/special/edtext/", PaintMenuEntry},
+      {Group::Gallery, "dat/img/special/edtext/", PaintMenuEntry, DrawsMenuEntry},
       {Group::Gallery, "dat/img/special/sb01", PaintCursorBar},
       {Group::Gallery, "dat/img/special/sb02", PaintGalleryBackground},
       {Group::Gallery, "dat/img/special/small/", PaintEndingPicture},
@@ -91,20 +90,19 @@ const std::vector<PainterBinding>& PainterBindings() {
 }
 
 PaintFn FindPainter(const ImageAsset& asset) {
-  PaintFn best = PaintPlaceholder;
+  const PainterBinding* best = nullptr;
   std::size_t bestLength = 0;
-  bool found = false;
   for (const PainterBinding& binding : PainterBindings()) {
     if (binding.group != asset.group) continue;
     const std::size_t length = std::strlen(binding.pathPrefix);
     if (asset.path.compare(0, length, binding.pathPrefix) != 0) continue;
-    if (!found || length > bestLength) {
-      best = binding.paint;
+    if (!best || length > bestLength) {
+      best = &binding;
       bestLength = length;
-      found = true;
     }
   }
-  return best;
+  if (!best || (best->draws && !best->draws(asset))) return nullptr;
+  return best->paint;
 }
 
 }  // namespace forge

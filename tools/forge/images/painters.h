@@ -3,9 +3,9 @@
 // A generator paints the whole picture of one table entry onto a canvas that
 // already has the entry's size (frames laid out as the table says) and the
 // background of its look (black for opaque pictures, clear for the rest).
-// To replace the placeholders of a group, write a generator in its own file
-// and bind it in painters.cpp; the longest matching path prefix wins, and
-// every file without a binding keeps its placeholder.
+// Every file of the table has exactly one: bind a new generator in
+// painters.cpp (the longest matching path prefix wins). A file that no binding
+// draws stops the forge with its name, so a missing drawing never ships.
 #pragma once
 
 #include "asset_table.h"
@@ -19,26 +19,16 @@ struct PainterBinding {
   Group group;
   const char* pathPrefix;  // "" binds every picture of the group
   PaintFn paint;
+  // For a generator that looks each file up in its own list: whether it has
+  // a drawing for ASSET. Null when it draws every file its prefix covers.
+  bool (*draws)(const ImageAsset& asset) = nullptr;
 };
 
 // The bindings, in one table (painters.cpp).
 const std::vector<PainterBinding>& PainterBindings();
 
 // The generator for ASSET: the binding of its group with the longest prefix of
-// its path, else PaintPlaceholder.
+// its path; null when that binding has no drawing for it, or there is none.
 PaintFn FindPainter(const ImageAsset& asset);
-
-// ------------------------------------------------------------------ placeholders
-
-// The group's colour, shared by placeholders and contact sheets.
-Rgba GroupColour(Group group);
-
-// A labelled stand-in for every frame of ASSET: a coloured rounded frame with
-// a translucent fill, the file's short name and the frame number.
-void PaintPlaceholder(Canvas& canvas, const ImageAsset& asset);
-
-// One frame's stand-in, for generators that draw some frames of a sheet and
-// leave the rest marked as missing.
-void PaintPlaceholderFrame(Canvas& canvas, const ImageAsset& asset, int frame);
 
 }  // namespace forge

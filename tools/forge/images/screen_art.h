@@ -19,8 +19,9 @@ void PaintOptionBackground(Canvas& canvas, const ImageAsset& asset);
 void PaintGalleryBackground(Canvas& canvas, const ImageAsset& asset);
 
 // The menus' words on their plates: the title entries, the option row labels,
-// the gallery's ending titles and its secret entry.
+// the gallery's ending titles and its secret entry; whether ASSET is one.
 void PaintMenuEntry(Canvas& canvas, const ImageAsset& asset);
+bool DrawsMenuEntry(const ImageAsset& asset);
 // "title/t02" and "special/sb01": the cursor bars, light for additive drawing.
 void PaintCursorBar(Canvas& canvas, const ImageAsset& asset);
 // "option/normal/N" and "option/large/N": the option screen's digits.

@@ -9,10 +9,13 @@
 
 namespace forge {
 
-// Every picture of the stage group, chosen by its folder and name.
+// Every picture of the stage group, chosen by its folder and name; whether
+// one of the drawings answers to ASSET's name.
 void PaintStagePicture(Canvas& canvas, const ImageAsset& asset);
+bool DrawsStagePicture(const ImageAsset& asset);
 
-// The boss shots and the cage picture, chosen by path.
+// The boss shots and the cage picture, chosen by name.
 void PaintBossShot(Canvas& canvas, const ImageAsset& asset);
+bool DrawsBossShot(const ImageAsset& asset);
 
 }  // namespace forge

@@ -17,40 +17,56 @@ int NumberAfter(const std::string& stem, const char* prefix) {
   return std::atoi(stem.c_str() + std::string(prefix).size());
 }
 
-}  // namespace
+// The background is named after its folder; stage1.dat is stage 0's after
+// the switch, its lanterns lit.
+void PaintBackground(Canvas& canvas, const ImageAsset& asset) {
+  const std::string folder = FolderOf(asset);
+  const bool lit = asset.path.compare(asset.path.size() - 4, 4, ".dat") == 0;
+  if (folder == "stage1") return PaintCliffsBackground(canvas, lit);
+  if (folder == "stage2") return PaintCastleBackground(canvas);
+  if (folder == "stage3") return PaintMineBackground(canvas);
+  if (folder == "stage4") return PaintWorksBackground(canvas);
+  if (folder == "stage5") return PaintHarbourBackground(canvas);
+  PaintStormBackground(canvas);
+}
 
-void PaintStagePicture(Canvas& canvas, const ImageAsset& asset) {
+// Terrain and rails take their folder's theme and the number in their name.
+void PaintThemedTerrain(Canvas& canvas, const ImageAsset& asset) {
+  PaintTerrain(canvas, ThemeOf(FolderOf(asset)).terrain, NumberAfter(asset.Stem(), "b"));
+}
+
+void PaintThemedRail(Canvas& canvas, const ImageAsset& asset) {
+  PaintRail(canvas, ThemeOf(FolderOf(asset)).rails, NumberAfter(asset.Stem(), "rail"));
+}
+
+// The drawing of a stage picture, or null for a name no drawing answers to.
+PaintFn StageDrawing(const ImageAsset& asset) {
   const std::string folder = FolderOf(asset);
   const std::string stem = asset.Stem();
-  const StageTheme& theme = ThemeOf(folder);
+  if (stem == folder) return PaintBackground;
+  if (stem == "b1" || stem == "b2" || stem == "b3") return PaintThemedTerrain;
+  if (folder == "stage1" && stem.size() == 2 && stem[0] == 'h') return PaintHookRing;
+  if (stem == "hr0") return PaintChainTenHook;
+  if (stem == "g0") return PaintSpringHook;
+  if (stem == "up") return PaintLaunchPost;
+  if (stem == "bl") return PaintBalloon;
+  if (folder == "stage4" && stem == "b4") return PaintRollingHook;
+  if (folder == "stage1" && stem.size() == 2 && stem[0] == 'y') return PaintDecoration;
+  if (folder == "stage5" && stem == "b4") return PaintSpikeBlock;
+  if (stem == "b05") return PaintFallingSpike;
+  if (stem == "s1" || stem == "s2") return PaintCart;
+  if (stem == "w1") return PaintTrestleStrip;
+  if (stem == "w2") return PaintTrestle;
+  if (StartsWith(stem, "rail")) return PaintThemedRail;
+  return nullptr;
+}
 
-  if (stem == folder) {
-    // The background is named after its folder; stage1.dat is stage 0's
-    // after the switch, its lanterns lit.
-    const bool lit = asset.path.compare(asset.path.size() - 4, 4, ".dat") == 0;
-    if (folder == "stage1") return PaintCliffsBackground(canvas, lit);
-    if (folder == "stage2") return PaintCastleBackground(canvas);
-    if (folder == "stage3") return PaintMineBackground(canvas);
-    if (folder == "stage4") return PaintWorksBackground(canvas);
-    if (folder == "stage5") return PaintHarbourBackground(canvas);
-    return PaintStormBackground(canvas);
-  }
-  if (stem == "b1" || stem == "b2" || stem == "b3")
-    return PaintTerrain(canvas, theme.terrain, NumberAfter(stem, "b"));
-  if (folder == "stage1" && stem.size() == 2 && stem[0] == 'h') return PaintHookRing(canvas, asset);
-  if (stem == "hr0") return PaintChainTenHook(canvas, asset);
-  if (stem == "g0") return PaintSpringHook(canvas, asset);
-  if (stem == "up") return PaintLaunchPost(canvas, asset);
-  if (stem == "bl") return PaintBalloon(canvas, asset);
-  if (folder == "stage4" && stem == "b4") return PaintRollingHook(canvas, asset);
-  if (folder == "stage1" && stem.size() == 2 && stem[0] == 'y') return PaintDecoration(canvas, asset);
-  if (folder == "stage5" && stem == "b4") return PaintSpikeBlock(canvas, asset);
-  if (stem == "b05") return PaintFallingSpike(canvas, asset);
-  if (stem == "s1" || stem == "s2") return PaintCart(canvas, asset);
-  if (stem == "w1") return PaintTrestleStrip(canvas, asset);
-  if (stem == "w2") return PaintTrestle(canvas, asset);
-  if (StartsWith(stem, "rail")) return PaintRail(canvas, theme.rails, NumberAfter(stem, "rail"));
-  PaintPlaceholder(canvas, asset);
+}  // namespace
+
+bool DrawsStagePicture(const ImageAsset& asset) { return StageDrawing(asset) != nullptr; }
+
+void PaintStagePicture(Canvas& canvas, const ImageAsset& asset) {
+  if (const PaintFn paint = StageDrawing(asset)) paint(canvas, asset);
 }
 
 }  // namespace forge

@@ -36,6 +36,26 @@ struct Tile {
   int x, y, w, h;            // the picture's box on the sheet
 };
 
+// Each group's sheet has its own accent colour.
+Rgba GroupColour(Group group) {
+  switch (group) {
+    case Group::Boot: return Hex(0xb0b8c8);
+    case Group::Heroine: return Hex(0xf08a3c);
+    case Group::Hud: return Hex(0x3cc8f0);
+    case Group::Enemies: return Hex(0xd04a8c);
+    case Group::Effects: return Hex(0xf0e050);
+    case Group::Title: return Hex(0x8a7cf0);
+    case Group::Options: return Hex(0x50c878);
+    case Group::Checkpoint: return Hex(0xf05050);
+    case Group::Story: return Hex(0xf0a0c8);
+    case Group::Gallery: return Hex(0xd8b060);
+    case Group::Stage: return Hex(0x4c8cd8);
+    case Group::Boss: return Hex(0xb060f0);
+    case Group::Count: break;
+  }
+  return Hex(0x808080);
+}
+
 // Thumbnails shrink large pictures and blow tiny ones up, by whole steps
 // where they grow so pixels stay sharp.
 double ThumbScale(int w, int h) {
