@@ -78,10 +78,11 @@ void PaintOptionBackground(Canvas& canvas, const ImageAsset& asset) {
   (void)asset;
   cairo_t* cr = canvas.cr();
   MenuSky(cr, canvas.width(), canvas.height(), 890, 31);
-  Heading(cr, "オプション", "O P T I O N S", 40, 12);
+  Heading(cr, "オプション", "O P T I O N S", 40, 4);
 
-  // The pad's three buttons: label, then two digits from x 295 at y - 10.
-  Panel(cr, 35, 98, 620, 216);
+  // The pad's three buttons: label, then two digits from x 295 at y - 10
+  // (the first a little above its label, so the panel starts higher).
+  Panel(cr, 35, 86, 640, 228);
   for (double y : {110.0, 180.0, 250.0}) Socket(cr, 288, y - 14, 100, 58);
   Hint(cr, "パッドのボタンを押すと", 405, 150);
   Hint(cr, "割り当てが変わります", 405, 176);
