@@ -235,4 +235,31 @@ TEST_F(EffectPoolTest, DrawStylesApplyCameraShakeBlendAndFilter) {
     KitEnableDrawLog(false);
 }
 
+// The render pass draws from the groups of one walk of the pool: every kind
+// in its pass, each in pool order, exactly as walking the pool per kind does.
+TEST_F(EffectPoolTest, GatheredPassesDrawWhatThePoolWalkDraws) {
+    const int kinds[] = {ParticleKind::Spark, ParticleKind::Wave, ParticleKind::Spark,
+                         ParticleKind::Dust,  ParticleKind::Wave, ParticleKind::Spark};
+    for (int i = 0; i < 6; ++i) NewParticle(kinds[i], 100 + i, ParticleBlend::None, 0, 1, i, 0);
+    Particles[1].active = 0;  // a freed slot between live ones
+    const int passes[] = {ParticleKind::Wave, ParticleKind::Marker, ParticleKind::Spark,
+                          ParticleKind::Dust};
+    auto drawnImages = [&] {
+        KitEnableDrawLog(false);
+        KitEnableDrawLog(true);
+        for (int kind : passes) DrawParticles(kind);
+        std::vector<GraphicHandle> images;
+        for (const DrawRecord& r : KitDrawLog()) {
+            if (r.op == DrawOp::Rota) images.push_back(r.image);
+        }
+        return images;
+    };
+    const std::vector<GraphicHandle> walked = drawnImages();
+    EXPECT_EQ(walked, (std::vector<GraphicHandle>{104, 100, 102, 105, 103}));
+    GatherParticles();
+    EXPECT_EQ(drawnImages(), walked);
+    ForgetParticleGroups();
+    KitEnableDrawLog(false);
+}
+
 }  // namespace

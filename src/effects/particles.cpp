@@ -134,7 +134,48 @@ static void DrawParticle(const Particle& p) {
     if (smooth) KitSetDrawFilter(KitFilterNearest);
 }
 
+namespace {
+
+// The live particles grouped by kind, each group in pool order, so that the
+// render pass walks the pool once instead of once per kind.
+struct ParticleGroups {
+    bool gathered = false;
+    int16_t start[kParticleKindCount + 1];
+    int16_t slots[kParticleCount];
+};
+ParticleGroups Groups;
+
+}  // namespace
+
+void GatherParticles() {
+    int16_t live[kParticleCount];
+    int liveCount = 0;
+    int count[kParticleKindCount] = {};
+    for (int i = 0; i < kParticleCount; ++i) {
+        const Particle& p = Particles[i];
+        if (p.active != 1 || p.kind < 0 || p.kind >= kParticleKindCount) continue;
+        live[liveCount++] = static_cast<int16_t>(i);
+        count[p.kind] += 1;
+    }
+    Groups.start[0] = 0;
+    for (int k = 0; k < kParticleKindCount; ++k) {
+        Groups.start[k + 1] = static_cast<int16_t>(Groups.start[k] + count[k]);
+    }
+    int16_t next[kParticleKindCount];
+    std::memcpy(next, Groups.start, sizeof next);
+    for (int n = 0; n < liveCount; ++n) Groups.slots[next[Particles[live[n]].kind]++] = live[n];
+    Groups.gathered = true;
+}
+
+void ForgetParticleGroups() { Groups.gathered = false; }
+
 void DrawParticles(int kind) {
+    if (Groups.gathered && kind >= 0 && kind < kParticleKindCount) {
+        for (int n = Groups.start[kind]; n < Groups.start[kind + 1]; ++n) {
+            DrawParticle(Particles[Groups.slots[n]]);
+        }
+        return;
+    }
     for (const Particle& p : Particles) {
         if (p.active == 1 && p.kind == kind) DrawParticle(p);
     }

@@ -72,5 +72,10 @@ void StartShake(int amplitude, int duration);
 void ClearEffectPools();
 // Shake step, particle update, emitter update.
 void UpdateEffects();
-// Draws every live particle of one kind.
+// Groups the live particles by kind in one walk of the pool; until
+// ForgetParticleGroups, DrawParticles draws from these groups, so nothing may
+// change the pool in between (the render pass brackets its draws with them).
+void GatherParticles();
+void ForgetParticleGroups();
+// Draws every live particle of one kind, in pool order.
 void DrawParticles(int kind);

@@ -132,6 +132,12 @@ void KitDrawRotaImage(double cx, double cy, double scale, double angle, GraphicH
     double h = v.rect.h * scale;
     SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2),
                   static_cast<float>(w), static_cast<float>(h)};
+    // Unturned and unmirrored, the plain copy draws the same pixels without
+    // the software renderer's rotated copy of the picture.
+    if (angle == 0.0 && !mirror && scale > 0.0) {
+        SDL_RenderCopyF(TheCore.renderer, v.texture, &v.rect, &dst);
+        return;
+    }
     SDL_RenderCopyExF(TheCore.renderer, v.texture, &v.rect, &dst, angle * kDegreesPerRadian,
                       nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

@@ -23,6 +23,7 @@ void RenderPass() {
     // The fade-out of a clear, a defeat or a death darkens the field.
     const int bright = FieldBrightness * FieldDim / 255;
     KitSetDrawBright(bright, bright, bright);
+    GatherParticles();
     DrawStageBack();
     DrawBoss();
     DrawPlayer();
@@ -44,4 +45,5 @@ void RenderPass() {
         DrawTimeDisplay();
     }
     for (int kind : kHudParticlePasses) DrawParticles(kind);
+    ForgetParticleGroups();
 }
