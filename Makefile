@@ -4,20 +4,24 @@ BUILD_TYPE ?= RelWithDebInfo
 WERROR ?= OFF
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
+# What scripts/setup installs: play (build and forge), test or fuzz.
+SETUP_NEED ?= play
 
 .PHONY: play test setup build configure sheet maps asan fuzz bench format clean
 
 play: build
 	cd $(BUILD)/run && ./vermina2
 
+test: SETUP_NEED = test
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 setup:
-	./scripts/setup
+	./scripts/setup $(SETUP_NEED)
 
 configure: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERMINA2_WERROR=$(WERROR) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERMINA2_WERROR=$(WERROR) \
+	  $(if $(filter play,$(SETUP_NEED)),,-DVERMINA2_TESTS=ON) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -36,10 +40,12 @@ asan:
 
 # The parsers' fuzz targets (clang, libFuzzer), each run briefly.
 FUZZ_SECONDS ?= 60
+fuzz: SETUP_NEED = fuzz
 fuzz: setup
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DVERMINA2_FUZZ=ON -DVERMINA2_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build build-fuzz -j $(JOBS) --target fuzz
 
+bench: SETUP_NEED = test
 bench: build
 	cd $(BUILD)/run && ../vermina2-bench
 
