@@ -33,6 +33,7 @@ struct PlayPoint {
 const PlayPoint kPoints[] = {
     {"QuietField", 0, false, "stage0-field.txt", 300, "", ""},
     {"Stage0ParticlePeak", 0, false, "stage0-field.txt", 1635, "goal <= 25 us", "goal <= 12 ms"},
+    {"Boss5ParticleStorm", 5, true, "stage5-boss.txt", 3390, "goal <= 250 us", "goal <= 12 ms"},
 };
 
 SimScript LoadRoute(const char* name) {
@@ -65,6 +66,8 @@ void RunPlayPoint(benchmark::State& state, const PlayPoint& point, bool rasteris
     for (int f = 0; f < point.frame; ++f) SimFrame(script, f, false);
     std::vector<unsigned char> before(SaveStateBytes());
     CaptureState(before.data());
+    // The first rasterised frame makes the textures: start-up's cost, not the frame's.
+    SimFrame(script, point.frame, rasterise);
     for (auto _ : state) {
         state.PauseTiming();
         RestoreState(before.data());
