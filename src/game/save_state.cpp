@@ -1,5 +1,6 @@
 #include "game/save_state.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@ namespace {
 struct Piece {
     void* object;
     std::size_t bytes;
+    const unsigned char* start;  // its bytes before main; nullptr: all zero
 };
 
 // The files register their records while the program starts, before main.
@@ -28,8 +30,25 @@ void AddToSaveState(void* object, std::size_t bytes) {
         std::fprintf(stderr, "save state: more than %d records; raise kMaxPieces\n", kMaxPieces);
         std::abort();
     }
-    Pieces[PieceCount++] = Piece{object, bytes};
+    // Kept for the life of the program: the first game's starting point.
+    const auto* bytesNow = static_cast<const unsigned char*>(object);
+    unsigned char* start = nullptr;
+    if (std::any_of(bytesNow, bytesNow + bytes, [](unsigned char b) { return b != 0; })) {
+        start = new unsigned char[bytes];
+        std::memcpy(start, object, bytes);
+    }
+    Pieces[PieceCount++] = Piece{object, bytes, start};
     GameBytes += bytes;
+}
+
+void ResetToStartState() {
+    for (int i = 0; i < PieceCount; ++i) {
+        if (Pieces[i].start != nullptr) {
+            std::memcpy(Pieces[i].object, Pieces[i].start, Pieces[i].bytes);
+        } else {
+            std::memset(Pieces[i].object, 0, Pieces[i].bytes);
+        }
+    }
 }
 
 std::size_t SaveStateBytes() { return GameBytes + KitStateBytes(); }

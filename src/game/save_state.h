@@ -21,6 +21,11 @@ std::size_t SaveStateBytes();
 void CaptureState(void* buffer);
 void RestoreState(const void* buffer);
 
+// Puts every registered record back to what it held when the program started,
+// so a game started again in the same process begins exactly as the first did
+// (the kit starts afresh in KitInit).
+void ResetToStartState();
+
 // Each file that owns mutable records lists them once, beside their
 // definitions, with one file-scope SavedState:
 //   static const SavedState Saved(ThePlayer, SomeTable);

@@ -378,7 +378,7 @@ static void FrameRateReadout() {
 }
 
 int StartShell(KitMode mode) {
-    QuitNow = false;
+    ResetToStartState();
     if (KitInit(mode, "ヴェルミナ２") != 0) return -1;
     KitSetBackgroundColour(234, 122, 98);
     return 0;

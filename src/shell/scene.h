@@ -7,8 +7,9 @@
 
 extern GraphicHandle LogoImage;
 
-// Starts the kit in the given mode and sets the window and clear colour.
-// Returns 0, or -1 when the kit cannot start.
+// Starts a game from the program's first state: every record as it was
+// before main, the kit started in the given mode, the window and clear
+// colour set. Returns 0, or -1 when the kit cannot start.
 int StartShell(KitMode mode);
 // One whole frame: messages, clear, input, the scene's work, sounds, pause
 // dispatch, music, present. Returns 1 when the program must end (window

@@ -102,7 +102,7 @@ struct CharacterKind {
 
 constexpr int8_t R = kRandomHookImage;
 
-const CharacterKind kCharacterKinds[] = {
+constexpr CharacterKind kCharacterKinds[] = {
     {' ', BlockClass::Empty, 0, 0, false, Vacant, NoBox, {}},
     {'#', BlockClass::Plain, 1, 0, false, 0, B80, {}},
     {'$', BlockClass::Hook11, 3, 2, true, HookSet, Bhook, {}},
@@ -185,12 +185,12 @@ const CharacterKind kCharacterKinds[] = {
 };
 
 // Every other byte, the line feed and the end of the file.
-const CharacterKind kUnlistedKind = {'\0', BlockClass::Empty, 11, 0, false, 0, NoBox, {}};
+constexpr CharacterKind kUnlistedKind = {'\0', BlockClass::Empty, 11, 0, false, 0, NoBox, {}};
 
-// The kind of each byte value, built once.
+// The kind of each byte value, built by the compiler.
 struct KindIndex {
     const CharacterKind* kinds[256];
-    KindIndex() {
+    constexpr KindIndex() : kinds{} {
         for (const CharacterKind*& k : kinds) k = &kUnlistedKind;
         for (const CharacterKind& k : kCharacterKinds) {
             kinds[static_cast<unsigned char>(k.character)] = &k;
@@ -198,10 +198,11 @@ struct KindIndex {
     }
 };
 
+constexpr KindIndex kKindIndex;
+
 const CharacterKind& KindOf(int byte) {
-    static const KindIndex index;
     if (byte < 0 || byte > 255) return kUnlistedKind;
-    return *index.kinds[byte];
+    return *kKindIndex.kinds[byte];
 }
 
 }  // namespace

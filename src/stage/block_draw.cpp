@@ -16,7 +16,7 @@ enum class Layer : uint8_t { None, Back, Hook, Cart, Strip, Picture, Fill };
 // The layer and the way of drawing of each block image (none above 100).
 struct LayerTable {
     Layer layers[101];
-    LayerTable() {
+    constexpr LayerTable() : layers{} {
         for (Layer& l : layers) l = Layer::None;
         for (int i : {0, 1, 2, 28, 29, 30, 31, 32, 33}) layers[i] = Layer::Back;
         for (int i = 8; i <= 24; ++i) layers[i] = Layer::Back;
@@ -29,7 +29,7 @@ struct LayerTable {
     }
 };
 
-const LayerTable kLayerTable;
+constexpr LayerTable kLayerTable;
 
 Layer LayerOf(int image) {
     return image >= 0 && image <= 100 ? kLayerTable.layers[image] : Layer::None;
