@@ -6,11 +6,11 @@
 #include "effects/emitters.h"
 #include "effects/particle_rules.h"
 #include "effects/particles.h"
-#include "enemies/enemies.h"
+#include "enemies/enemies.h"  // same floor: hit flashes and bursts start at the enemy
 #include "game/geometry.h"
 #include "game/math.h"
-#include "player/player.h"
-#include "player/player_draw.h"
+#include "player/player.h"       // same floor: the heroine's bursts start at her
+#include "player/player_draw.h"  // same floor: the chain popup shows the HUD's digits
 #include "stage/block_map.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "game/math.h"
 #include "game/scene_state.h"
 #include "game/sound_effects.h"
-#include "player/anchor.h"
-#include "player/player.h"
+#include "player/anchor.h"  // same floor: the chain emitter runs along the anchor chain
+#include "player/player.h"  // same floor: the power-up aura gathers around the heroine
 
 namespace {
 

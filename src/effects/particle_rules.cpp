@@ -8,8 +8,8 @@
 #include "game/math.h"
 #include "game/play_state.h"
 #include "game/sound_effects.h"
-#include "player/anchor.h"
-#include "player/player.h"
+#include "player/anchor.h"  // same floor: a chain's length decides its time bonus
+#include "player/player.h"  // same floor: some particles move with the heroine
 
 namespace {
 

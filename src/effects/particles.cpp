@@ -13,9 +13,8 @@
 Particle Particles[kParticleCount];
 EffectEmitter EffectEmitters[kEmitterCount];
 int32_t ShakeRunning, ShakeCount, ShakeDuration, ShakeAmplitude;
-int32_t ShakeX, ShakeY;
 static const SavedState Saved(Particles, EffectEmitters, ShakeRunning, ShakeCount, ShakeDuration,
-                              ShakeAmplitude, ShakeX, ShakeY);
+                              ShakeAmplitude);
 
 int AllocateParticle() { return FirstFreeSlot(Particles); }
 

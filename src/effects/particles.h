@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "game/camera.h"  // the shake steps the camera's offset
 #include "platform/kit.h"
 
 namespace ParticleBlend {
@@ -55,7 +56,6 @@ constexpr int kEmitterCount = 32;
 extern EffectEmitter EffectEmitters[kEmitterCount];
 
 extern int32_t ShakeRunning, ShakeCount, ShakeDuration, ShakeAmplitude;
-extern int32_t ShakeX, ShakeY;
 
 // First free slot, or -1 when the pool is full.
 int AllocateParticle();

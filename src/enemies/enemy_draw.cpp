@@ -1,4 +1,3 @@
-#include "effects/particles.h"
 #include "enemies/enemies.h"
 #include "game/camera.h"
 #include "game/save_state.h"

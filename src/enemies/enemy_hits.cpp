@@ -1,11 +1,11 @@
-#include "effects/effect_kinds.h"
+#include "effects/effect_kinds.h"  // same floor: a hit flashes, a defeat bursts
 #include "enemies/enemies.h"
 #include "game/math.h"
 #include "game/scene_state.h"
 #include "game/sound_effects.h"
-#include "player/anchor.h"
-#include "player/combat.h"
-#include "player/player.h"
+#include "player/anchor.h"  // same floor: the anchor's head hits enemies
+#include "player/combat.h"  // same floor: the heroine's attacks and sparks hit enemies
+#include "player/player.h"  // same floor: a touch hurts the heroine
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "enemies/enemies.h"
 #include "game/math.h"
 #include "game/play_state.h"
-#include "player/player.h"
+#include "player/player.h"  // same floor: enemies face, chase and aim at the heroine
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
 

@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "enemies/enemies.h"
-#include "player/block_contacts.h"
-#include "player/player.h"
+#include "player/block_contacts.h"  // same floor: enemies stand on blocks by her contact query
+#include "player/player.h"          // same floor: enemies react to the heroine's distance and state
 
 void UpdateEnemies() {
     SpawnEnemies();

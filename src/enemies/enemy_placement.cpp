@@ -9,7 +9,7 @@
 #include "game/play_state.h"
 #include "game/save_state.h"
 #include "game/scene_state.h"
-#include "player/player.h"
+#include "player/player.h"  // same floor: enemies appear near the heroine
 #include "stage/block.h"
 
 EnemyPlacement EnemyPlacements[kPlacementCount];

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "effects/effect_kinds.h"
+#include "effects/effect_kinds.h"  // same floor: a hooked block sparks, a chain pops up
 #include "game/save_state.h"
 #include "game/scene_state.h"
 #include "game/sound_effects.h"

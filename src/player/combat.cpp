@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "effects/particles.h"
+#include "game/camera.h"
 #include "game/record_pool.h"
 #include "game/save_state.h"
 #include "game/sound_effects.h"

@@ -1,7 +1,7 @@
 // The heroine's death: the burst, the lost try of a boss fight, the fade, and
 // after 300 frames the restart, the continue menu or the bad ending.
-#include "bosses/boss.h"  // up: a death in the boss fight restarts the fight
-#include "effects/effect_kinds.h"
+#include "bosses/boss.h"           // up: a death in the boss fight restarts the fight
+#include "effects/effect_kinds.h"  // same floor: a death bursts and shows the stage result
 #include "game/play_state.h"
 #include "game/scene_state.h"
 #include "game/sound_effects.h"

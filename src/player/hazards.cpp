@@ -1,8 +1,8 @@
 // What hurts or heals the heroine in a frame: field enemies, boss shots,
 // damaging blocks, then the items.
-#include "bosses/boss.h"  // up: boss shots hurt the heroine
-#include "effects/effect_kinds.h"
-#include "enemies/enemies.h"
+#include "bosses/boss.h"           // up: boss shots hurt the heroine
+#include "effects/effect_kinds.h"  // same floor: a power-up shows its aura
+#include "enemies/enemies.h"       // same floor: touching an enemy hurts
 #include "game/play_state.h"
 #include "game/sound_effects.h"
 #include "game/stage_record.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "effects/effect_kinds.h"
-#include "effects/particles.h"
-#include "enemies/enemies.h"
+#include "effects/effect_kinds.h"  // same floor: items use the effects' pictures and smoke
+#include "enemies/enemies.h"       // same floor: a defeated enemy drops its items
+#include "game/camera.h"
 #include "game/record_pool.h"
 #include "game/save_state.h"
 #include "game/scene_state.h"

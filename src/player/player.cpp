@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "bosses/boss.h"  // up: a lost boss fight kills the heroine
-#include "effects/particles.h"
+#include "bosses/boss.h"        // up: a lost boss fight kills the heroine
+#include "effects/particles.h"  // same floor: a stage restart clears the effects
 #include "game/play_state.h"
 #include "game/save_state.h"
 #include "game/scene_state.h"

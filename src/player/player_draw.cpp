@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "effects/particles.h"
+#include "game/camera.h"
 #include "game/image_series.h"
 #include "game/save_state.h"
 #include "player/anchor.h"
