@@ -129,9 +129,13 @@ std::set<std::pair<std::string, unsigned long>> WritableObjects(const char* libr
         const std::string& section = type[1];
         const bool writable = (section.rfind(".bss", 0) == 0 || section.rfind(".data", 0) == 0) &&
                               section.rfind(".data.rel.ro", 0) != 0;
-        // The exception-handling personality pointer is the compiler's.
-        if (writable && type[3].rfind("DW.ref.", 0) != 0)
-            objects.emplace(type[3], std::strtoul(type[2].c_str(), nullptr, 16));
+        // The exception-handling personality pointer and the sanitiser's
+        // markers are the compiler's.
+        const std::string& name = type[3];
+        const bool compilers = name.rfind("DW.ref.", 0) == 0 || name.rfind("__asan", 0) == 0 ||
+                               name.rfind("__odr_asan", 0) == 0;
+        if (writable && !compilers)
+            objects.emplace(name, std::strtoul(type[2].c_str(), nullptr, 16));
     }
     return objects;
 }
