@@ -7,7 +7,7 @@ CMAKE_ARGS ?=
 # What scripts/setup installs: play (build and forge), test or fuzz.
 SETUP_NEED ?= play
 
-.PHONY: play test setup build configure sheet maps asan fuzz bench format clean
+.PHONY: play test setup build configure sheet maps asan fuzz fuzz-long soak bench format clean
 
 play: build
 	cd $(BUILD)/run && ./vermina2
@@ -38,12 +38,28 @@ maps: build
 asan:
 	$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_ARGS=-DVERMINA2_SANITIZE=ON
 
-# The parsers' fuzz targets (clang, libFuzzer), each run briefly.
+# The readers' fuzz targets (clang, libFuzzer), each run briefly.
 FUZZ_SECONDS ?= 60
 fuzz: SETUP_NEED = fuzz
 fuzz: setup
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DVERMINA2_FUZZ=ON -DVERMINA2_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build build-fuzz -j $(JOBS) --target fuzz
+
+# Each fuzz target for an hour.
+fuzz-long:
+	$(MAKE) fuzz FUZZ_SECONDS=3600
+
+# The long soak: the sim built with the sanitizers on seeded random play for a
+# million frames, without the allocator's quarantine so that its memory
+# figures mean what they say. The last line of build-asan/soak.log sums it up.
+SOAK_FRAMES ?= 1000000
+SOAK_SEED ?= 1
+soak: setup
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVERMINA2_SANITIZE=ON $(CMAKE_ARGS)
+	cmake --build build-asan -j $(JOBS) --target vermina2-sim vermina2
+	cd build-asan/run && ASAN_OPTIONS=quarantine_size_mb=0 ../vermina2-sim --root . \
+		--monkey $(SOAK_SEED) --frames $(SOAK_FRAMES) 2> ../soak.log; \
+		status=$$?; tail -n 1 ../soak.log; exit $$status
 
 bench: SETUP_NEED = test
 bench: build

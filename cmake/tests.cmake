@@ -81,3 +81,16 @@ gtest_discover_tests(vermina2-endings
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DISCOVERY_TIMEOUT 60
   PROPERTIES LABELS endings ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+
+# Smoke runs of the fuzz targets without libFuzzer (which needs clang): each
+# target over its seeds and mutations of them, in every build, sanitized ones
+# included. `make fuzz` runs them under libFuzzer.
+file(GLOB VERMINA2_FUZZ_TARGETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*_fuzz.cpp)
+foreach(src ${VERMINA2_FUZZ_TARGETS})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name}_smoke ${src} ${CMAKE_SOURCE_DIR}/tests/fuzz/smoke_main.cpp)
+  target_compile_options(${name}_smoke PRIVATE ${VERMINA2_WARNINGS})
+  target_link_libraries(${name}_smoke PRIVATE vermina2_core)
+  add_test(NAME FuzzSmoke.${name}
+    COMMAND ${name}_smoke -runs=20000 -seconds=15 ${CMAKE_SOURCE_DIR}/tests/fuzz/${name}_seeds)
+endforeach()

@@ -176,11 +176,16 @@ TEST_F(EnemyPlacementTest, PlacesOffTheGridAreDropped) {
     EXPECT_EQ(FieldEnemies[1].state, EnemyState::Free);
 }
 
-TEST_F(EnemyPlacementTest, FileWithoutItsHeaderLinesIsLogged) {
+TEST_F(EnemyPlacementTest, FileCutInsideItsHeaderOrACommentIsLogged) {
     session_.tree().Write("dat/csv/honban/stage0-0.csv", "/slot,unused,kind");
     LoadEnemyPlacement();
     EXPECT_TRUE(LogContains("stage0-0.csv: the file ends inside its two header lines"));
     EXPECT_TRUE(Unfilled(EnemyPlacements[0]));
+
+    KitClearLogLines();
+    Load("1,0,4,0,10,20,5,30,40,0\n/ the next ro");
+    EXPECT_TRUE(LogContains("stage0-0.csv: the file ends inside a comment line"));
+    EXPECT_EQ(EnemyPlacements[0].slot, 1);
 }
 
 TEST_F(EnemyPlacementTest, RowsBeyondTheThousandthAreDropped) {

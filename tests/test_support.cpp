@@ -156,6 +156,20 @@ static std::string ReadWhole(const fs::path& path) {
     return s.str();
 }
 
+void FillFromBuiltRunTree(const TempRunTree& tree) {
+    const fs::path built = fs::path(VERMINA2_RUN_DIR) / "dat";
+    const fs::path dat = fs::path(tree.path()) / "dat";
+    fs::create_directories(dat);
+    for (const auto& entry : fs::directory_iterator(built)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "img" || name == "se" || name == "bgm") {
+            fs::create_directory_symlink(entry.path(), dat / name);
+        } else {
+            fs::copy(entry.path(), dat / name, fs::copy_options::recursive);
+        }
+    }
+}
+
 std::vector<std::pair<std::string, std::string>> ShippedData() {
     const fs::path data = fs::path(VERMINA2_SOURCE_DIR) / "data";
     std::vector<std::pair<std::string, std::string>> files;

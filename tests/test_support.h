@@ -103,6 +103,11 @@ private:
 // they are, story scripts and the settings in Shift-JIS, the endings record.
 std::vector<std::pair<std::string, std::string>> ShippedData();
 
+// Fills TREE with the built runtime tree's data: the small folders of text
+// files (maps, placements, story scripts, settings, endings record) copied,
+// so a test may change them, the pictures, sounds and music linked.
+void FillFromBuiltRunTree(const TempRunTree& tree);
+
 // The names in a folder of the tree, sorted.
 std::vector<std::string> FolderEntries(const TempRunTree& tree, const std::string& relative);
 

@@ -162,7 +162,11 @@ void ReadRows(FileHandle file, RowCollector& rows, const char* name) {
         if (c == '/') {
             // A comment: the field starts again on the next line.
             length = 0;
-            if (!SkipLine(file)) return;
+            if (!SkipLine(file)) {
+                // The files end with a line feed; one without was cut short.
+                KitLog("%s: the file ends inside a comment line\n", name);
+                return;
+            }
         } else if (c == ',' || c == '\n') {
             field[length] = '\0';
             rows.TakeField(field);

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
             "vermina2-sim: %s\n"
             "usage: vermina2-sim [--root DIR] [--seed N] [--frames N] [--input FILE|-]\n"
             "                    [--stage K [--boss]] [--trace FIELDS]\n"
-            "                    [--screenshot FRAME:FILE.png ...] [--window] [--record FILE]\n",
+            "                    [--screenshot FRAME:FILE.png ...] [--window] [--record FILE]\n"
+            "                    [--monkey SEED]\n",
             error.c_str());
         return 2;
     }

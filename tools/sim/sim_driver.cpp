@@ -16,6 +16,7 @@
 #include "game/stage_record.h"
 #include "input/input_record.h"
 #include "input/pad.h"
+#include "monkey.h"
 #include "platform/kit.h"
 #include "player/anchor.h"
 #include "player/player.h"
@@ -130,6 +131,9 @@ bool ParseSimOptions(int argc, char** argv, SimOptions* o, std::string* error) {
                 return false;
             }
             o->screenshots.push_back({std::atoi(v.substr(0, colon).c_str()), v.substr(colon + 1)});
+        } else if (a == "--monkey" && hasValue) {
+            o->monkey = true;
+            o->monkeySeed = static_cast<uint32_t>(std::strtoul(value().c_str(), nullptr, 10));
         } else if (a == "--window") {
             o->window = true;
         } else if (a == "--record" && hasValue) {
@@ -334,12 +338,20 @@ int RunSim(const SimOptions& options, FILE* out) {
         if (options.boss) replay += " --boss";
         StartInputRecording(path, replay);
     }
+    Monkey monkey;
+    SoakRecord soak;
+    StartMonkey(&monkey, options.monkeySeed);
     for (int frame = 0; frame < options.frames; ++frame) {
         const SimScreenshot* shot = nullptr;
         for (const SimScreenshot& s : options.screenshots) {
             if (s.frame == frame) shot = &s;
         }
-        const int ended = SimFrame(script, frame, options.window || shot != nullptr);
+        if (options.monkey) {
+            script.lines.assign(1, MonkeyKeys(&monkey, frame));
+            script.lines[0].from = script.lines[0].to = frame;
+            NoteSoakFrame(&soak, frame, options.frames);
+        }
+        int ended = SimFrame(script, frame, options.window || shot != nullptr);
         RecordInputFrame();
         if (!options.trace.empty()) {
             std::fprintf(out, "%s\n", SimTrace(options.trace, frame).c_str());
@@ -351,8 +363,17 @@ int RunSim(const SimOptions& options, FILE* out) {
                 std::fprintf(stderr, "vermina2-sim: cannot write %s\n", path.c_str());
             }
         }
+        if (ended && options.monkey) {
+            // A soak plays on: the game is started again as from the shell.
+            KitShutdown();
+            if (StartShell(options.window ? KitMode::Window : KitMode::Offscreen) != 0) return -1;
+            SceneState = Scene::Startup;
+            soak.restarts += 1;
+            ended = 0;
+        }
         if (ended) break;
     }
+    if (options.monkey) std::fputs(SoakSummary(soak, options.frames).c_str(), stderr);
     std::fflush(out);
     KitShutdown();
     return FinishInputRecording() ? 0 : -1;

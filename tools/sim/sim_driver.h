@@ -34,6 +34,8 @@ struct SimOptions {
     std::vector<SimScreenshot> screenshots;
     bool window = false;
     std::string recordPath;  // "" none: where the input held in each frame is written
+    bool monkey = false;  // random play (a soak) instead of the input script
+    uint32_t monkeySeed = 0;
 };
 
 // Parses the command line; on error returns false and fills `error`.
