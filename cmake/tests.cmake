@@ -10,8 +10,8 @@ target_compile_definitions(vermina2-tests PRIVATE
   VERMINA2_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   VERMINA2_SIM="$<TARGET_FILE:vermina2-sim>")
 # Some tests run the sim as a program of its own (a fresh process, a user of
-# its own).
-add_dependencies(vermina2-tests vermina2-sim)
+# its own), and the game for its command line.
+add_dependencies(vermina2-tests vermina2-sim vermina2)
 # The save-state test reads the game's libraries' symbol tables.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/save_state_test.cpp PROPERTIES
   COMPILE_DEFINITIONS "VERMINA2_CORE_LIBRARY=\"$<TARGET_FILE:vermina2_core>\";VERMINA2_KIT_LIBRARY=\"$<TARGET_FILE:vermina2_kit>\"")

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/kit.h"
+#include "platform/kit_window.h"
 
 namespace {
 
@@ -502,6 +503,39 @@ TEST_F(Kit, InjectedInputReplacesTheDevicesUntilTheNextStart) {
     KitGetKeyState(keys);
     EXPECT_EQ(keys[KeyZ], 0);
     EXPECT_EQ(KitGetPadState(), 0);
+}
+
+// Where the 1000 x 750 picture lands: Fit fills one side of any window;
+// Integer keeps whole scales once one fits and fits smaller windows.
+TEST(KitScaling, RectangleForEachWindowSizeAndMode) {
+    struct Case {
+        int outW, outH;
+        KitRect fit, integer;
+    };
+    const Case cases[] = {
+        {1000, 750, {0, 0, 1000, 750}, {0, 0, 1000, 750}},
+        {1920, 1080, {240, 0, 1440, 1080}, {460, 165, 1000, 750}},
+        {2560, 1440, {320, 0, 1920, 1440}, {780, 345, 1000, 750}},
+        {3840, 2160, {480, 0, 2880, 2160}, {920, 330, 2000, 1500}},
+        {2000, 1500, {0, 0, 2000, 1500}, {0, 0, 2000, 1500}},
+        {1200, 2000, {0, 550, 1200, 900}, {100, 625, 1000, 750}},  // tall: bands above and below
+        {800, 600, {0, 0, 800, 600}, {0, 0, 800, 600}},            // smaller: both shrink
+        {640, 480, {0, 0, 640, 480}, {0, 0, 640, 480}},
+        {1001, 751, {0, 0, 1001, 751}, {0, 0, 1000, 750}},
+        {0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}},  // a minimised window
+    };
+    auto same = [](KitRect a, KitRect b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    for (const Case& c : cases) {
+        const KitRect fit = KitScaledRect(c.outW, c.outH, KitScaling::Fit);
+        const KitRect integer = KitScaledRect(c.outW, c.outH, KitScaling::Integer);
+        EXPECT_TRUE(same(fit, c.fit)) << c.outW << "x" << c.outH << " fit: " << fit.x << ","
+                                      << fit.y << " " << fit.w << "x" << fit.h;
+        EXPECT_TRUE(same(integer, c.integer))
+            << c.outW << "x" << c.outH << " integer: " << integer.x << "," << integer.y << " "
+            << integer.w << "x" << integer.h;
+    }
 }
 
 }  // namespace

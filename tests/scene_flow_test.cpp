@@ -1,8 +1,10 @@
 // The scene machine driven frame by frame as the sim drives it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "bosses/boss.h"
 #include "game/play_state.h"
+#include "platform/kit_window.h"
 #include "player/player.h"
 #include "shell/scene.h"
 #include "shell/title.h"
@@ -160,6 +162,60 @@ TEST(SceneFlow, PauseTakesAFreshPressToEnterAndToLeave) {
     game.Frame("start");
     EXPECT_EQ(SceneState, Scene::FieldPaused);
     EXPECT_EQ(PauseSnapshot, first);  // one snapshot image, reused
+}
+
+// The window losing the focus or the pad being unplugged reaches the game
+// through the kit's event queue and opens the pause menu in field play and
+// in a boss fight; other events, and the same events in other scenes, leave
+// the game running.
+TEST(SceneFlow, PlayerGoingAwayOpensThePauseMenu) {
+    struct Case {
+        const char* name;
+        bool boss;
+        Uint32 type;
+        Uint8 windowEvent;
+        int32_t before, after;
+    };
+    const Case cases[] = {
+        {"focus lost in the field", false, SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST,
+         Scene::FieldPlay, Scene::FieldPaused},
+        {"pad unplugged in the field", false, SDL_CONTROLLERDEVICEREMOVED, 0, Scene::FieldPlay,
+         Scene::FieldPaused},
+        {"focus lost in a boss fight", true, SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST,
+         Scene::BossFight, Scene::BossPaused},
+        {"focus gained", false, SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, Scene::FieldPlay,
+         Scene::FieldPlay},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame game(0, c.boss, kConfig);
+        game.RunUntil([&] { return SceneState == c.before; }, 10);
+        ASSERT_EQ(SceneState, c.before) << c.name;
+        GoalPoint.x = GoalPoint.y = 1e6;
+        KillLine = 1000000;
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        SDL_Event event{};
+        event.type = c.type;
+        if (c.type == SDL_WINDOWEVENT) {
+            event.window.event = c.windowEvent;
+        } else {
+            event.cdevice.which = 99;  // no such pad: nothing to close
+        }
+        SDL_PushEvent(&event);
+        game.Frame();
+        EXPECT_EQ(SceneState, c.after) << c.name;
+        game.Frame();
+        EXPECT_EQ(SceneState, c.after) << c.name << ": one event, one pause";
+    }
+
+    // Away on the title screen: nothing then, and no pause later.
+    HeadlessGame game(-1, false, kConfig);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+    game.Frame();
+    EXPECT_FALSE(KitTakeAttentionLost()) << "taken by the frame that saw it";
 }
 
 TEST(SceneFlow, FieldPauseAllowedWhileDying) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "input/config.h"
+#include "platform/kit_window.h"
 #include "screens_support.h"
 #include "shell/option_screen.h"
 #include "shell/scene.h"
@@ -137,8 +138,8 @@ TEST_F(ConfigTest, SavedFileReadsBackAllElevenValues) {
 
     const std::string file = kit.tree().Read(kConfigPath);
     const std::string header =
-        KitUtf8ToSjis("/下,左,右,上,攻撃,ジャンプ,アンカー,スタート,ボム,BGM,SE\n");
-    EXPECT_EQ(file, header + "0,1,2,3,9,15,12,10,8,4,1\n");
+        KitUtf8ToSjis("/下,左,右,上,攻撃,ジャンプ,アンカー,スタート,ボム,BGM,SE,拡大\n");
+    EXPECT_EQ(file, header + "0,1,2,3,9,15,12,10,8,4,1,0\n");
     EXPECT_EQ(FolderEntries(kit.tree(), "dat/config"),
               (std::vector<std::string>{".keep", "config.cfg"}))
         << "no temporary file stays behind";
@@ -147,6 +148,47 @@ TEST_F(ConfigTest, SavedFileReadsBackAllElevenValues) {
     Load(file);
     EXPECT_EQ(Values(), saved);
     EXPECT_TRUE(KitLogLines().empty());
+}
+
+// The scaling came after the eleven first fields: a file without it (every
+// file written before) loads quietly with the picture fitted to the window.
+TEST_F(ConfigTest, ScalingFieldReadsAfterTheLevelsAndRoundTrips) {
+    struct Case {
+        const char* file;
+        int scaling;
+        const char* logged;  // a log line expected, or ""
+    };
+    const Case cases[] = {
+        {"h\n0,1,2,3,6,4,5,11,7,3,3\n", kScalingFit, ""},
+        {"h\n0,1,2,3,6,4,5,11,7,3,3", kScalingFit, ""},
+        {"h\n0,1,2,3,6,4,5,11,7,3,3,1\n", kScalingInteger, ""},
+        {"h\n0,1,2,3,6,4,5,11,7,3,3,0\r\n", kScalingFit, ""},
+        {"h\n0,1,2,3,6,4,5,11,7,3,3,2\n", kScalingFit,
+         "dat/config/config.cfg: scaling: 2 is outside 0-1; using 0"},
+        {"h\n0,1,2,3,6,4,5,11,7,3,3,x\n", kScalingFit,
+         "dat/config/config.cfg: scaling: not a number; using 0"},
+    };
+    for (const Case& c : cases) {
+        TheConfig.scaling = 7;
+        KitClearLogLines();
+        Load(c.file);
+        EXPECT_EQ(TheConfig.scaling, c.scaling) << c.file;
+        EXPECT_EQ(Values(), (std::vector<int>{1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 3})) << c.file;
+        if (*c.logged == '\0') {
+            EXPECT_EQ(LinesNamingTheFile(), 0) << c.file;
+        } else {
+            EXPECT_TRUE(LogContains(c.logged)) << c.file;
+        }
+    }
+
+    TheConfig.scaling = kScalingInteger;
+    kit.tree().Write("dat/config/.keep", "");
+    ASSERT_TRUE(SaveConfig());
+    TheConfig.scaling = kScalingFit;
+    Load(kit.tree().Read(kConfigPath));
+    EXPECT_EQ(TheConfig.scaling, kScalingInteger);
+    ApplyScaling();
+    EXPECT_EQ(KitGetScaling(), KitScaling::Integer);
 }
 
 // When the file cannot be written the old settings stay whole and the log

@@ -5,6 +5,7 @@
 #include "game/save_state.h"
 #include "input/settings_file.h"
 #include "platform/kit.h"
+#include "platform/kit_window.h"
 
 Config TheConfig = {
     {kDefaultPadBits[0], kDefaultPadBits[1], kDefaultPadBits[2], kDefaultPadBits[3],
@@ -12,6 +13,7 @@ Config TheConfig = {
      kDefaultPadBits[8]},
     kDefaultVolumeLevel,
     kDefaultVolumeLevel,
+    kScalingFit,
 };
 EditCopies TheEditCopies = {kDefaultPadBits[PadAttack], kDefaultPadBits[PadJump],
                             kDefaultPadBits[PadAnchor], kDefaultPadBits[PadStart],
@@ -21,8 +23,8 @@ static const SavedState Saved(TheConfig, TheEditCopies);
 const char kConfigPath[] = "dat/config/config.cfg";
 
 // Every field of the file in its order: the nine buttons' pad bits first,
-// then the two levels. A new setting is a new row at the end; a file written
-// before it reads it as missing and takes its fallback.
+// then the two levels, then the scaling. A new setting is a new row at the
+// end, added later; a file written before it takes its fallback quietly.
 static const ShortField kFields[] = {
     {"down button", &TheConfig.pad[PadDown], 0, 15, kDefaultPadBits[PadDown]},
     {"left button", &TheConfig.pad[PadLeft], 0, 15, kDefaultPadBits[PadLeft]},
@@ -35,6 +37,7 @@ static const ShortField kFields[] = {
     {"bomb button", &TheConfig.pad[PadBomb], 0, 15, kDefaultPadBits[PadBomb]},
     {"BGM level", &TheConfig.bgmLevel, 0, 4, kDefaultVolumeLevel},
     {"SE level", &TheConfig.seLevel, 0, 4, kDefaultVolumeLevel},
+    {"scaling", &TheConfig.scaling, kScalingFit, kScalingInteger, kScalingFit, true},
 };
 constexpr int kFieldCount = sizeof kFields / sizeof kFields[0];
 constexpr int kButtonFields = PadButtonCount;  // the first fields
@@ -87,7 +90,8 @@ void LoadConfig() {
 }
 
 std::string ConfigText() {
-    std::string text = KitUtf8ToSjis("/下,左,右,上,攻撃,ジャンプ,アンカー,スタート,ボム,BGM,SE\n");
+    std::string text =
+        KitUtf8ToSjis("/下,左,右,上,攻撃,ジャンプ,アンカー,スタート,ボム,BGM,SE,拡大\n");
     for (int i = 0; i < kFieldCount; ++i) {
         text += std::to_string(*kFields[i].target);
         text += i + 1 < kFieldCount ? "," : "\n";
@@ -103,4 +107,8 @@ void CommitEditCopies() {
     TheConfig.pad[PadAnchor] = TheEditCopies.anchor;
     TheConfig.pad[PadStart] = TheEditCopies.start;
     TheConfig.pad[PadBomb] = TheEditCopies.bomb;
+}
+
+void ApplyScaling() {
+    KitSetScaling(TheConfig.scaling == kScalingInteger ? KitScaling::Integer : KitScaling::Fit);
 }

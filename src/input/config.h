@@ -1,5 +1,5 @@
-// The settings file: the joypad bit of each logical button and the two volume
-// levels.
+// The settings file: the joypad bit of each logical button, the two volume
+// levels and how the picture is scaled to the window.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@ struct Config {
     int32_t pad[PadButtonCount];  // pad bit 0..15 read for each button
     int32_t bgmLevel;             // 0..4
     int32_t seLevel;              // 0..4
+    int32_t scaling;              // 0 fit the window, 1 whole-number scales
 };
 // Holds the shipped settings until the file is read, so a game that cannot
 // read it still plays.
@@ -28,6 +29,8 @@ extern const char kConfigPath[];
 // start on Start, bomb on Y.
 constexpr int32_t kDefaultPadBits[PadButtonCount] = {1, 3, 2, 0, 4, 6, 5, 11, 7};
 constexpr int32_t kDefaultVolumeLevel = 3;
+constexpr int32_t kScalingFit = 0;
+constexpr int32_t kScalingInteger = 1;
 
 // Reads the file into TheConfig and the edit copies. A field that is missing,
 // outside its range or a pad bit another button already reads takes the
@@ -41,3 +44,5 @@ std::string ConfigText();
 // file could not be written, the old one then staying as it was.
 bool SaveConfig();
 void CommitEditCopies();
+// Hands the scaling setting to the kit.
+void ApplyScaling();

@@ -68,7 +68,10 @@ std::vector<std::string> ReadShortFields(const char* path, const ShortField* fie
         const ShortField& f = fields[i];
         std::string& why = refused[static_cast<size_t>(i)];
         int32_t value = 0;
-        if (!ParseField(ReadShortField(file), &value, &why)) continue;
+        if (!ParseField(ReadShortField(file), &value, &why)) {
+            if (f.addedLater && why == "missing") why.clear();
+            continue;
+        }
         if (value < f.low || value > f.high) {
             why = std::to_string(value) + " is outside " + std::to_string(f.low) + "-" +
                   std::to_string(f.high);

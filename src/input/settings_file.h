@@ -13,6 +13,9 @@ struct ShortField {
     int32_t* target;
     int32_t low, high;
     int32_t fallback;
+    // Added after files were already written: a file that ends before it
+    // takes the fallback without a word.
+    bool addedLater = false;
 };
 
 // Reads the fields, in order, after the file's header line. A field has at

@@ -66,6 +66,7 @@ int InitWindow(const char* title) {
         KitLog("window creation failed: %s\n", SDL_GetError());
         return -1;
     }
+    SDL_GetWindowPosition(TheCore.window, &TheCore.windowed.x, &TheCore.windowed.y);
     TheCore.renderer = MakeWindowRenderer(TheCore.window);
     if (TheCore.renderer == nullptr) {
         KitLog("renderer creation failed: %s\n", SDL_GetError());
@@ -90,30 +91,19 @@ int InitOffscreen() {
     return 0;
 }
 
-// The largest scale at which the draw screen fits the window: whole numbers
-// when one fits, keeping pixels sharp, otherwise the largest fraction.
-SDL_Rect LetterBox(int outW, int outH, bool* whole) {
-    double fit = std::fmin(static_cast<double>(outW) / kit::kScreenW,
-                           static_cast<double>(outH) / kit::kScreenH);
-    double scale = fit >= 1.0 ? std::floor(fit) : fit;
-    *whole = fit >= 1.0;
-    int w = static_cast<int>(kit::kScreenW * scale);
-    int h = static_cast<int>(kit::kScreenH * scale);
-    return SDL_Rect{(outW - w) / 2, (outH - h) / 2, w, h};
-}
-
 void ShowInWindow() {
     SDL_Renderer* r = TheCore.renderer;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(r, &outW, &outH);
-    bool whole = true;
-    SDL_Rect dst = LetterBox(outW, outH, &whole);
+    const KitRect box = KitScaledRect(outW, outH, TheCore.scaling);
+    const SDL_Rect dst{box.x, box.y, box.w, box.h};
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     // Only this copy ever scales the draw screen, so its mode may follow the
-    // window size.
+    // window size: whole scales stay sharp, fractions are smoothed.
+    const bool whole = box.w % kit::kScreenW == 0 && box.h % kit::kScreenH == 0;
     SDL_SetTextureScaleMode(TheCore.drawScreen, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(TheCore.drawScreen, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(TheCore.drawScreen, 255, 255, 255);
@@ -138,13 +128,80 @@ void WaitForDue() {
     }
 }
 
-void ToggleFullscreen() {
-    Uint32 flags = SDL_GetWindowFlags(TheCore.window);
-    bool full = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(TheCore.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+// Fullscreen covers the window's own place, so it is noted while windowed.
+void NoteWindowedPlace() {
+    if (TheCore.window == nullptr || KitIsFullscreen()) return;
+    SDL_Rect& r = TheCore.windowed;
+    SDL_GetWindowPosition(TheCore.window, &r.x, &r.y);
+    SDL_GetWindowSize(TheCore.window, &r.w, &r.h);
+}
+
+// Some display shows at least a corner of the rectangle that one can grab.
+bool OnSomeDisplay(const SDL_Rect& place) {
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect bounds, seen;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 &&
+            SDL_IntersectRect(&place, &bounds, &seen) == SDL_TRUE && seen.w >= 64 && seen.h >= 64) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
+
+KitWindowPlace KitGetWindowPlace() {
+    NoteWindowedPlace();
+    const SDL_Rect& r = TheCore.windowed;
+    return KitWindowPlace{r.x, r.y, r.w, r.h, KitIsFullscreen()};
+}
+
+void KitSetWindowPlace(const KitWindowPlace& place) {
+    const SDL_Rect r{place.x, place.y, place.w, place.h};
+    if (r.w < 320 || r.h < 240) {
+        KitLog("window: %d x %d is too small; keeping %d x %d\n", r.w, r.h, TheCore.windowed.w,
+               TheCore.windowed.h);
+    } else if (TheCore.window == nullptr) {
+        TheCore.windowed = r;
+    } else if (!OnSomeDisplay(r)) {
+        KitLog("window: no display shows %d,%d %d x %d; keeping it centred\n", r.x, r.y, r.w, r.h);
+        SDL_SetWindowSize(TheCore.window, r.w, r.h);
+        SDL_SetWindowPosition(TheCore.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else {
+        SDL_SetWindowSize(TheCore.window, r.w, r.h);
+        SDL_SetWindowPosition(TheCore.window, r.x, r.y);
+        TheCore.windowed = r;
+    }
+    KitSetFullscreen(place.fullscreen);
+}
+
+KitRect KitScaledRect(int outW, int outH, KitScaling scaling) {
+    if (outW <= 0 || outH <= 0) return KitRect{0, 0, 0, 0};
+    const double fit = std::fmin(static_cast<double>(outW) / kit::kScreenW,
+                                 static_cast<double>(outH) / kit::kScreenH);
+    const double scale = scaling == KitScaling::Integer && fit >= 1.0 ? std::floor(fit) : fit;
+    // Rounded, so that the picture's edge meets the window's in Fit mode.
+    const int w = static_cast<int>(std::lround(kit::kScreenW * scale));
+    const int h = static_cast<int>(std::lround(kit::kScreenH * scale));
+    return KitRect{(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+void KitSetScaling(KitScaling scaling) { TheCore.scaling = scaling; }
+
+KitScaling KitGetScaling() { return TheCore.scaling; }
+
+void KitSetFullscreen(bool on) {
+    TheCore.fullscreen = on;
+    if (TheCore.window == nullptr) return;
+    SDL_SetWindowFullscreen(TheCore.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool KitIsFullscreen() {
+    if (TheCore.window == nullptr) return TheCore.fullscreen;
+    return (SDL_GetWindowFlags(TheCore.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
 
 int KitInit(KitMode mode, const char* title) {
     if (TheCore.up) KitShutdown();
@@ -200,7 +257,11 @@ void KitShutdown() {
 }
 
 int KitProcessMessages() {
-    if (TheCore.mode != KitMode::Window || !TheCore.up) return 0;
+    // Offscreen, events come only from a test that started SDL's event queue
+    // itself; the sim never does, so its runs stay the same.
+    if (!TheCore.up || (TheCore.mode != KitMode::Window && SDL_WasInit(SDL_INIT_EVENTS) == 0)) {
+        return 0;
+    }
     int closing = 0;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -210,13 +271,26 @@ int KitProcessMessages() {
                 if (event.key.repeat == 0 && (event.key.keysym.scancode == SDL_SCANCODE_F11 ||
                                               (event.key.keysym.scancode == SDL_SCANCODE_RETURN &&
                                                (event.key.keysym.mod & KMOD_ALT) != 0))) {
-                    ToggleFullscreen();
+                    KitSetFullscreen(!KitIsFullscreen());
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) TheCore.attentionLost = true;
+                if (event.window.event == SDL_WINDOWEVENT_MOVED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    NoteWindowedPlace();
                 }
                 break;
             default: kit::InputEvent(event); break;
         }
     }
     return closing;
+}
+
+bool KitTakeAttentionLost() {
+    const bool lost = TheCore.attentionLost;
+    TheCore.attentionLost = false;
+    return lost;
 }
 
 void KitSetBackgroundColour(int r, int g, int b) {

@@ -216,6 +216,7 @@ void InputEvent(const SDL_Event& event) {
         OpenPad(event.cdevice.which);
     } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
         ClosePad(event.cdevice.which);
+        TheCore.attentionLost = true;
     }
 }
 

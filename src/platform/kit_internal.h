@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/kit.h"
+#include "platform/kit_window.h"
 
 namespace kit {
 
@@ -22,6 +23,10 @@ struct Core {
     SDL_Surface* offscreenSurface = nullptr;  // what the offscreen renderer draws on
     SDL_Texture* drawScreen = nullptr;        // the 1000 x 750 target every frame draws into
     bool rasterise = true;
+    KitScaling scaling = KitScaling::Fit;
+    bool fullscreen = false;  // offscreen: what a window would be
+    bool attentionLost = false;
+    SDL_Rect windowed{0, 0, 1000, 750};  // the window's last place when not fullscreen
 };
 extern Core TheCore;
 

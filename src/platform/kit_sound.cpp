@@ -415,3 +415,14 @@ void KitReleaseSound(SoundHandle sound) {
     if (s->music != nullptr) Mix_FreeMusic(s->music);
     *s = Sound{};
 }
+
+void KitHoldAllSound(bool hold) {
+    if (!RealAudio) return;
+    if (hold) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}

@@ -6,6 +6,7 @@
 #include "game/sound_effects.h"
 #include "input/config.h"
 #include "player/player_draw.h"
+#include "shell/command_line.h"
 #include "shell/option_screen.h"
 #include "shell/scene.h"
 #include "shell/title.h"
@@ -21,6 +22,7 @@ void LoadAllAssets() {
     LoadPlayerImages();
     LoadEnemyImages();
     LoadConfig();
+    ApplyScalingChoice();
     LoadSoundEffects(TheConfig.seLevel);
     LoadEffectImages();
     LoadTitleImages();

@@ -15,12 +15,14 @@
 #include "game/stage_record.h"
 #include "input/input_record.h"
 #include "input/pad.h"
+#include "platform/kit_window.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
 #include "shell/menus.h"
 #include "shell/option_screen.h"
 #include "shell/title.h"
+#include "shell/window_place.h"
 #include "stage/block_grid.h"
 #include "stage/block_map.h"
 #include "stages/checkpoint_switch.h"
@@ -334,18 +336,31 @@ void RunSceneWork() {
 }
 
 // The pause dispatch that follows the scene's work.
+// Set while the game holds the sounds for a player who went away (the window
+// lost the focus, the pad was unplugged); they go on when the pause ends.
+static bool SoundHeld;
+
+// Opens a pause menu: Start was pressed, or the player went away, and then
+// the music and sounds wait too.
+static void OpenPause(int32_t paused, bool away) {
+    TakePauseSnapshot();
+    SceneState = paused;
+    if (away && !SoundHeld) {
+        KitHoldAllSound(true);
+        SoundHeld = true;
+    }
+}
+
 static void PauseDispatch() {
+    const bool away = KitTakeAttentionLost();
     switch (SceneState) {
         case Scene::FieldPlay:
-            if (CheckButton(PadStart) == 1) {
-                TakePauseSnapshot();
-                SceneState = Scene::FieldPaused;
-            }
+            if (CheckButton(PadStart) == 1 || away) OpenPause(Scene::FieldPaused, away);
             break;
         case Scene::BossFight:
-            if (ThePlayer.actionState != ActionState::Dying && CheckButton(PadStart) == 1) {
-                TakePauseSnapshot();
-                SceneState = Scene::BossPaused;
+            if (ThePlayer.actionState != ActionState::Dying &&
+                (CheckButton(PadStart) == 1 || away)) {
+                OpenPause(Scene::BossPaused, away);
             }
             break;
         case Scene::FieldPaused:
@@ -359,12 +374,16 @@ static void PauseDispatch() {
         case Scene::ContinueMenu: RunContinueMenu(); break;
         default: break;
     }
+    if (SoundHeld && SceneState != Scene::FieldPaused && SceneState != Scene::BossPaused) {
+        KitHoldAllSound(false);
+        SoundHeld = false;
+    }
 }
 
 // ------------------------------------------------------------------ the loop
 
 static bool ShowFrameRate;
-static const SavedState Saved(QuitNow, ShowFrameRate, EndingRecordUnsaved);
+static const SavedState Saved(QuitNow, ShowFrameRate, EndingRecordUnsaved, SoundHeld);
 
 // F3 shows the frame rate for players who want it.
 static void FrameRateReadout() {
@@ -404,6 +423,7 @@ int RunMainLoop() {
     while (StepFrame() == 0) {
         RecordInputFrame();
     }
+    KeepWindowPlace();
     KitShutdown();
     return 0;
 }
