@@ -63,8 +63,8 @@ TEST_F(ConfigTest, FileFieldsLandInMemoryOrder) {
          0},
         // "011" fills the three characters, so its comma reads as an empty
         // (missing) bomb field and every later field shifts by one: the BGM
-        // level reads the bomb's 7.
-        {"three characters", "h\n0,1,2,3,6,4,5,011,7,3,3\n", {1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 3}, 2},
+        // level reads the bomb's 7 and the scaling the SE level's 3.
+        {"three characters", "h\n0,1,2,3,6,4,5,011,7,3,3\n", {1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 3}, 3},
         {"short file", "h\n0,1,2\n", {1, 3, 2, 0, 4, 6, 5, 11, 7, 3, 3}, 8},
         {"buttons outside the pad",
          "h\n0,1,2,3,99,4,-1,11,7,3,3\n",
