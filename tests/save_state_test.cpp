@@ -148,10 +148,12 @@ TEST(SaveStateRegistry, EveryWritableObjectOfTheGameIsCaptured) {
     const auto game = WritableObjects(VERMINA2_CORE_LIBRARY);
     ASSERT_FALSE(game.empty()) << "objdump cannot read " VERMINA2_CORE_LIBRARY;
     // Not the game's state: the registrations, the registry itself, the input
-    // recorder, which writes down what is played and decides nothing, and the
-    // particle groups, made and dropped within one frame's render pass.
-    static const std::set<std::string> kNotState = {"Saved",     "Pieces",       "PieceCount",
-                                                    "GameBytes", "TheRecording", "Groups"};
+    // recorder, which writes down what is played and decides nothing, the
+    // particle groups, made and dropped within one frame's render pass, and
+    // the run's command line and window bookkeeping, fixed before play.
+    static const std::set<std::string> kNotState = {
+        "Saved",        "Pieces", "PieceCount",     "GameBytes",
+        "TheRecording", "Groups", "TheCommandLine", "WindowPlaceRestored"};
 
     // "ADDRESS SIZE TYPE NAME" for every sized symbol of this binary.
     std::multimap<std::string, std::pair<uintptr_t, unsigned long>> here;

@@ -11,7 +11,7 @@ const char kWindowPlacePath[] = "dat/config/window.cfg";
 
 // Only a game with a real window keeps its place; the sim and the tests never
 // write the file.
-static bool Restored;
+static bool WindowPlaceRestored;
 
 std::string WindowPlaceText(const KitWindowPlace& place) {
     char line[96];
@@ -43,12 +43,12 @@ bool ReadWindowPlace(KitWindowPlace* place) {
 }
 
 void RestoreWindowPlace() {
-    Restored = true;
+    WindowPlaceRestored = true;
     KitWindowPlace place{};
     if (ReadWindowPlace(&place)) KitSetWindowPlace(place);
 }
 
 bool KeepWindowPlace() {
-    if (!Restored) return true;
+    if (!WindowPlaceRestored) return true;
     return SaveTextFile(kWindowPlacePath, WindowPlaceText(KitGetWindowPlace()));
 }
