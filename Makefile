@@ -65,12 +65,11 @@ bench: SETUP_NEED = test
 bench: build
 	cd $(BUILD)/run && ../vermina2-bench
 
-# The house style (.clang-format) over the game, the sim, the bench, the level
-# tools and the tests; the forge and its tests (forge_*, audio_test) keep their
-# two-space style until they are brought over.
-FORMAT_FILES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tools/sim/*.cpp' 'tools/sim/*.h' \
-	'tools/bench/*.cpp' 'tools/level/*' 'tools/mapview/*' 'tools/mapcheck/*' 'tools/route/*' \
-	'tests/*.cpp' 'tests/*.h' | grep -v '^tests/forge_\|^tests/audio_test')
+# The house style (.clang-format) over every C++ file: the game, the tools and
+# the tests.
+FORMAT_FILES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' \
+	'tests/*.cpp' 'tests/*.h')
+format: SETUP_NEED = test
 format: setup
 	clang-format -i $(FORMAT_FILES)
 

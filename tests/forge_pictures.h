@@ -9,16 +9,16 @@
 #include "test_support.h"
 
 struct ForgedPicture {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> pixels;  // premultiplied ARGB, row by row
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;  // premultiplied ARGB, row by row
 
-  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  int Alpha(int x, int y) const { return At(x, y) >> 24; }
-  // What the pixel adds under additive blending: its brightest channel.
-  int Light(int x, int y) const;
-  // At least half covered.
-  bool Solid(int x, int y) const { return Alpha(x, y) >= 128; }
-  int SolidPixels(int left, int top, int w, int h) const;
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    int Alpha(int x, int y) const { return At(x, y) >> 24; }
+    // What the pixel adds under additive blending: its brightest channel.
+    int Light(int x, int y) const;
+    // At least half covered.
+    bool Solid(int x, int y) const { return Alpha(x, y) >= 128; }
+    int SolidPixels(int left, int top, int w, int h) const;
 };
 
 // Forges the pictures whose game paths start with one of PREFIXES into the

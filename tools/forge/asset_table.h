@@ -10,66 +10,66 @@ namespace forge {
 
 // Picture groups: one colour and one contact sheet each.
 enum class Group {
-  Boot,        // logo and the pick-up glow loaded at start-up
-  Heroine,     // her sprite sheets, chain, anchor head, spark
-  Hud,         // HUD frames, gauges, portraits, digits
-  Enemies,     // field enemy sheets
-  Effects,     // particles, banners, result letters
-  Title,       // title screen
-  Options,     // option screen
-  Checkpoint,  // checkpoint switch
-  Story,       // story portraits, panorama, text frame, name plates
-  Gallery,     // endings gallery and ending pictures
-  Stage,       // stage backgrounds and block pictures
-  Boss,        // boss sheets, boss shots, pre-boss pictures
-  Count
+    Boot,        // logo and the pick-up glow loaded at start-up
+    Heroine,     // her sprite sheets, chain, anchor head, spark
+    Hud,         // HUD frames, gauges, portraits, digits
+    Enemies,     // field enemy sheets
+    Effects,     // particles, banners, result letters
+    Title,       // title screen
+    Options,     // option screen
+    Checkpoint,  // checkpoint switch
+    Story,       // story portraits, panorama, text frame, name plates
+    Gallery,     // endings gallery and ending pictures
+    Stage,       // stage backgrounds and block pictures
+    Boss,        // boss sheets, boss shots, pre-boss pictures
+    Count
 };
 
 // How the game puts the picture on screen, which decides its background.
 enum class Look {
-  Opaque,   // drawn as a backdrop: no transparency needed
-  Sprite,   // drawn with transparency: clean alpha edge, clear background
-  Glow,     // drawn with additive blending: bright centre, black/clear edge
-  Overlay,  // full-screen frame over play: the middle must stay clear
+    Opaque,   // drawn as a backdrop: no transparency needed
+    Sprite,   // drawn with transparency: clean alpha edge, clear background
+    Glow,     // drawn with additive blending: bright centre, black/clear edge
+    Overlay,  // full-screen frame over play: the middle must stay clear
 };
 
 enum class ImageFormat { Png, Jpeg };
 
 struct ImageAsset {
-  std::string path;  // as the game names it, "dat/img/..."
-  Group group;
-  Look look;
-  int across;        // frames across (1 for a single picture)
-  int down;          // frames down
-  int frameW, frameH;
-  int index;         // number of this file within a numbered series, else -1
-  const char* note;  // what the game uses it for
+    std::string path;  // as the game names it, "dat/img/..."
+    Group group;
+    Look look;
+    int across;  // frames across (1 for a single picture)
+    int down;    // frames down
+    int frameW, frameH;
+    int index;         // number of this file within a numbered series, else -1
+    const char* note;  // what the game uses it for
 
-  int Width() const { return across * frameW; }
-  int Height() const { return down * frameH; }
-  int Frames() const { return across * down; }
-  ImageFormat Format() const;
-  std::string Stem() const;  // file name without folder and extension
+    int Width() const { return across * frameW; }
+    int Height() const { return down * frameH; }
+    int Frames() const { return across * down; }
+    ImageFormat Format() const;
+    std::string Stem() const;  // file name without folder and extension
 };
 
 struct SoundSlot {
-  int slot;
-  const char* path;  // as the game names it, "dat/se/..."
-  const char* use;
+    int slot;
+    const char* path;  // as the game names it, "dat/se/..."
+    const char* use;
 };
 
 // One file of the sound table (slots that share a file share it).
 struct SoundAsset {
-  std::string path;
-  int slot;  // the first slot that loads it
-  const char* use;
+    std::string path;
+    int slot;  // the first slot that loads it
+    const char* use;
 };
 
 struct MusicAsset {
-  std::string path;  // "dat/bgm/<name>_<number>.ogg"
-  std::string name;
-  int number;
-  const char* mood;
+    std::string path;  // "dat/bgm/<name>_<number>.ogg"
+    std::string name;
+    int number;
+    const char* mood;
 };
 
 const char* GroupName(Group group);

@@ -26,13 +26,14 @@ Bytes ReadFile(const std::string& path);
 // (e.g. "dat/img/char/") limit the run to part of the table, for a quick look
 // at one group while its art is being made. Returns false after printing the
 // usage when DAT_DIR is missing.
-bool ParseForgeArguments(int argc, char** argv, std::string* datDir, std::vector<std::string>* only);
+bool ParseForgeArguments(int argc, char** argv, std::string* datDir,
+                         std::vector<std::string>* only);
 
 // What one forge run did, for its summary line and for tests.
 struct ForgeResult {
-  int written = 0;
-  int failed = 0;
-  bool ok() const { return failed == 0; }
+    int written = 0;
+    int failed = 0;
+    bool ok() const { return failed == 0; }
 };
 
 // True when PATH starts with one of PREFIXES, or PREFIXES is empty: lets a
@@ -41,12 +42,12 @@ bool Selected(const std::string& path, const std::vector<std::string>& prefixes)
 
 // Wall-clock seconds since construction, for the summary line.
 class Stopwatch {
- public:
-  Stopwatch();
-  double Seconds() const;
+public:
+    Stopwatch();
+    double Seconds() const;
 
- private:
-  std::chrono::steady_clock::time_point start_;
+private:
+    std::chrono::steady_clock::time_point start_;
 };
 
 // Prints a forge's one summary line and returns its exit code: 0 when every
@@ -59,6 +60,7 @@ int ReportForgeRun(const char* forgeName, const char* noun, const ForgeResult& r
 // selection, prints the summary line and returns the exit code (2 for a bad
 // command line).
 using ForgeStep = ForgeResult (*)(const std::string& datDir, const std::vector<std::string>& only);
-int RunForgeProgram(int argc, char** argv, const char* forgeName, const char* noun, ForgeStep forge);
+int RunForgeProgram(int argc, char** argv, const char* forgeName, const char* noun,
+                    ForgeStep forge);
 
 }  // namespace forge

@@ -11,12 +11,12 @@ namespace forge {
 constexpr int kSampleRate = 44100;
 
 struct PcmClip {
-  int sampleRate = kSampleRate;
-  int channels = 1;
-  std::vector<float> samples;  // interleaved, -1..1
+    int sampleRate = kSampleRate;
+    int channels = 1;
+    std::vector<float> samples;  // interleaved, -1..1
 
-  int Frames() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
-  double Seconds() const { return static_cast<double>(Frames()) / sampleRate; }
+    int Frames() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
+    double Seconds() const { return static_cast<double>(Frames()) / sampleRate; }
 };
 
 // What the loudness measures give for silence.

@@ -25,25 +25,25 @@ double AttackRelease(double t, double length, double attack, double release);
 
 // White noise from a fixed seed.
 class Noise {
- public:
-  explicit Noise(std::uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
-  double Next();  // -1..1
+public:
+    explicit Noise(std::uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
+    double Next();  // -1..1
 
- private:
-  std::uint32_t state_;
+private:
+    std::uint32_t state_;
 };
 
 // A resonant two-pole state-variable filter (trapezoidal integration, stable
 // under fast cutoff sweeps). Q of 0.707 is flat; higher rings at the cutoff.
 class Filter {
- public:
-  struct Outputs {
-    double low, band, high;
-  };
-  Outputs Step(double in, double cutoffHz, double q, int sampleRate);
+public:
+    struct Outputs {
+        double low, band, high;
+    };
+    Outputs Step(double in, double cutoffHz, double q, int sampleRate);
 
- private:
-  double state1_ = 0, state2_ = 0;
+private:
+    double state1_ = 0, state2_ = 0;
 };
 
 // A stable 32-bit hash of a text (FNV-1a), for seeds and stream serials.

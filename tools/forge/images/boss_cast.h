@@ -15,39 +15,39 @@ namespace forge {
 // order (0 is the first pose in time); strips play from their last frame to
 // their first, so step s goes into frame (steps - 1 - s).
 struct BossStrip {
-  const char* path;
-  BossPose (*pose)(int step, int steps);
-  // Frames that are more than the puppet (the knight half under the floor,
-  // the look-alike saucer), drawn in body space instead of POSE; it gets the
-  // frame's index in the strip and keeps the strip's play order itself.
-  void (*paintFrame)(cairo_t* cr, int frame, int frames, const PuppetStyle& style) = nullptr;
+    const char* path;
+    BossPose (*pose)(int step, int steps);
+    // Frames that are more than the puppet (the knight half under the floor,
+    // the look-alike saucer), drawn in body space instead of POSE; it gets the
+    // frame's index in the strip and keeps the strip's play order itself.
+    void (*paintFrame)(cairo_t* cr, int frame, int frames, const PuppetStyle& style) = nullptr;
 };
 
 struct SplashLook {
-  Rgba skyTop, skyBottom;                               // the backdrop's gradient
-  Rgba accent;                                          // rays and the name's glow
-  std::uint32_t letterTop, letterMiddle, letterBottom;  // the name's face
+    Rgba skyTop, skyBottom;                               // the backdrop's gradient
+    Rgba accent;                                          // rays and the name's glow
+    std::uint32_t letterTop, letterMiddle, letterBottom;  // the name's face
 };
 
 struct BossCharacter {
-  const char* name;      // the portrait files' stem ("pelra")
-  const char* japanese;  // the name as the story writes it
-  const char* epithet;   // who they are, set above the name
-  int stage;             // the stage this guardian holds
-  const BossBuild* build;
-  void (*draw)(cairo_t* cr, const BossPose& pose, const PuppetStyle& style);
-  std::vector<BossStrip> strips;
-  // The pose and face of story expression EXPRESSION (0-based, as the files
-  // count from 01).
-  BossPose (*portrait)(int expression);
-  BossPose (*splash)();
-  SplashLook splashLook;
-  // The guardian's own scene behind it on the pre-boss picture (its cage,
-  // rain, rails, gears ...), drawn over the rays on the W x H canvas.
-  void (*splashScene)(cairo_t* cr, double w, double h);
-  // Where the head sits in the portrait, as a share of the picture's height
-  // (hats and crowns want it lower).
-  double portraitHeadY = 0.36;
+    const char* name;      // the portrait files' stem ("pelra")
+    const char* japanese;  // the name as the story writes it
+    const char* epithet;   // who they are, set above the name
+    int stage;             // the stage this guardian holds
+    const BossBuild* build;
+    void (*draw)(cairo_t* cr, const BossPose& pose, const PuppetStyle& style);
+    std::vector<BossStrip> strips;
+    // The pose and face of story expression EXPRESSION (0-based, as the files
+    // count from 01).
+    BossPose (*portrait)(int expression);
+    BossPose (*splash)();
+    SplashLook splashLook;
+    // The guardian's own scene behind it on the pre-boss picture (its cage,
+    // rain, rails, gears ...), drawn over the rays on the W x H canvas.
+    void (*splashScene)(cairo_t* cr, double w, double h);
+    // Where the head sits in the portrait, as a share of the picture's height
+    // (hats and crowns want it lower).
+    double portraitHeadY = 0.36;
 };
 
 const BossCharacter& Pelra();

@@ -9,8 +9,8 @@
 namespace forge {
 
 struct EffectPainter {
-  const char* path;
-  PaintFn paint;
+    const char* path;
+    PaintFn paint;
 };
 
 // Round glows, rings, puffs and flashes (effects_glows.cpp).

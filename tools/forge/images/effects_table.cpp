@@ -7,10 +7,10 @@ namespace forge {
 namespace {
 
 const EffectPainter* FindEffect(const ImageAsset& asset) {
-  for (const auto* list : {&GlowPictures(), &BoltPictures(), &LetterPictures()})
-    for (const EffectPainter& picture : *list)
-      if (asset.path == picture.path) return &picture;
-  return nullptr;
+    for (const auto* list : {&GlowPictures(), &BoltPictures(), &LetterPictures()})
+        for (const EffectPainter& picture : *list)
+            if (asset.path == picture.path) return &picture;
+    return nullptr;
 }
 
 }  // namespace
@@ -18,7 +18,7 @@ const EffectPainter* FindEffect(const ImageAsset& asset) {
 bool DrawsEffectPicture(const ImageAsset& asset) { return FindEffect(asset) != nullptr; }
 
 void PaintEffectPicture(Canvas& canvas, const ImageAsset& asset) {
-  if (const EffectPainter* picture = FindEffect(asset)) picture->paint(canvas, asset);
+    if (const EffectPainter* picture = FindEffect(asset)) picture->paint(canvas, asset);
 }
 
 }  // namespace forge

@@ -9,10 +9,10 @@ namespace forge {
 // Warm against the cool stages: auburn hair, red scarf, brass, cream and a
 // navy coat.
 struct HeroinePalette {
-  Rgba ink;
-  CelColours skin, hair, coat, collar, scarf, brass, belt, trousers, boots, bootCuff, sole;
-  CelColours silver, chain;
-  Rgba eye, eyeShine, iris, mouth, blush, stripe;
+    Rgba ink;
+    CelColours skin, hair, coat, collar, scarf, brass, belt, trousers, boots, bootCuff, sole;
+    CelColours silver, chain;
+    Rgba eye, eyeShine, iris, mouth, blush, stripe;
 };
 const HeroinePalette& Palette();
 

@@ -17,15 +17,19 @@ namespace {
 using PoseFn = HeroinePose (*)(int step, int steps);
 
 struct SheetPlan {
-  const char* stem;
-  Vec2 drawOffset;  // where the game draws the sheet's centre from hers, facing left
-  PoseFn pose;
+    const char* stem;
+    Vec2 drawOffset;  // where the game draws the sheet's centre from hers, facing left
+    PoseFn pose;
 };
 
 template <int Kind>
-HeroinePose GroundThrow(int step, int steps) { return GroundThrowPose(Kind, step, steps); }
+HeroinePose GroundThrow(int step, int steps) {
+    return GroundThrowPose(Kind, step, steps);
+}
 template <int Kind>
-HeroinePose AirThrow(int step, int steps) { return AirThrowPose(Kind, step, steps); }
+HeroinePose AirThrow(int step, int steps) {
+    return AirThrowPose(Kind, step, steps);
+}
 
 // Sheets the game loads but never draws take the offsets of their drawn
 // siblings (the sweep and spin are only 80 px tall, so they sit level).
@@ -54,14 +58,14 @@ const SheetPlan kPlans[] = {
 };
 
 const SheetPlan* FindPlan(const std::string& stem) {
-  for (const SheetPlan& plan : kPlans)
-    if (stem == plan.stem) return &plan;
-  return nullptr;
+    for (const SheetPlan& plan : kPlans)
+        if (stem == plan.stem) return &plan;
+    return nullptr;
 }
 
 // Where her collision centre sits inside one frame of the sheet.
 Vec2 CentreInFrame(const ImageAsset& asset, const SheetPlan& plan) {
-  return {asset.frameW / 2.0 - plan.drawOffset.x, asset.frameH / 2.0 - plan.drawOffset.y};
+    return {asset.frameW / 2.0 - plan.drawOffset.x, asset.frameH / 2.0 - plan.drawOffset.y};
 }
 
 }  // namespace
@@ -69,29 +73,29 @@ Vec2 CentreInFrame(const ImageAsset& asset, const SheetPlan& plan) {
 bool DrawsHeroineSheet(const ImageAsset& asset) { return FindPlan(asset.Stem()) != nullptr; }
 
 void PaintHeroineSheet(Canvas& canvas, const ImageAsset& asset) {
-  const SheetPlan* plan = FindPlan(asset.Stem());
-  if (!plan) return;
-  cairo_t* cr = canvas.cr();
-  const Vec2 centre = CentreInFrame(asset, *plan);
-  const int frames = asset.Frames();
-  for (int frame = 0; frame < frames; ++frame) {
-    const int column = frame % asset.across, row = frame / asset.across;
-    cairo_save(cr);
-    cairo_rectangle(cr, column * asset.frameW, row * asset.frameH, asset.frameW, asset.frameH);
-    cairo_clip(cr);
-    cairo_translate(cr, column * asset.frameW + centre.x, row * asset.frameH + centre.y);
-    // Frames play last to first: the first pose in time is the last frame.
-    DrawHeroine(cr, plan->pose(frames - 1 - frame, frames), PuppetStyle{});
-    cairo_restore(cr);
-  }
+    const SheetPlan* plan = FindPlan(asset.Stem());
+    if (!plan) return;
+    cairo_t* cr = canvas.cr();
+    const Vec2 centre = CentreInFrame(asset, *plan);
+    const int frames = asset.Frames();
+    for (int frame = 0; frame < frames; ++frame) {
+        const int column = frame % asset.across, row = frame / asset.across;
+        cairo_save(cr);
+        cairo_rectangle(cr, column * asset.frameW, row * asset.frameH, asset.frameW, asset.frameH);
+        cairo_clip(cr);
+        cairo_translate(cr, column * asset.frameW + centre.x, row * asset.frameH + centre.y);
+        // Frames play last to first: the first pose in time is the last frame.
+        DrawHeroine(cr, plan->pose(frames - 1 - frame, frames), PuppetStyle{});
+        cairo_restore(cr);
+    }
 }
 
 void PaintChainLink(Canvas& canvas, const ImageAsset& asset) {
-  DrawChainLink(canvas.cr(), {asset.frameW / 2.0, asset.frameH / 2.0}, 0, 1.0);
+    DrawChainLink(canvas.cr(), {asset.frameW / 2.0, asset.frameH / 2.0}, 0, 1.0);
 }
 
 void PaintAnchorHead(Canvas& canvas, const ImageAsset& asset) {
-  DrawAnchorHead(canvas.cr(), {asset.frameW / 2.0, asset.frameH / 2.0}, 0, 1.0);
+    DrawAnchorHead(canvas.cr(), {asset.frameW / 2.0, asset.frameH / 2.0}, 0, 1.0);
 }
 
 }  // namespace forge

@@ -11,20 +11,20 @@ namespace forge {
 namespace {
 
 struct DigitSet {
-  const char* folder;  // ".../inter_face/<folder>/"
-  const char* word;    // what its label picture says
-  LetterStyle style;
+    const char* folder;  // ".../inter_face/<folder>/"
+    const char* word;    // what its label picture says
+    LetterStyle style;
 };
 
 LetterStyle Style(std::uint32_t top, std::uint32_t middle, std::uint32_t bottom, double lean,
                   double stretch) {
-  LetterStyle style;
-  style.top = Hex(top);
-  style.middle = Hex(middle);
-  style.bottom = Hex(bottom);
-  style.lean = lean;
-  style.stretch = stretch;
-  return style;
+    LetterStyle style;
+    style.top = Hex(top);
+    style.middle = Hex(middle);
+    style.bottom = Hex(bottom);
+    style.lean = lean;
+    style.stretch = stretch;
+    return style;
 }
 
 const DigitSet kSets[] = {
@@ -34,9 +34,9 @@ const DigitSet kSets[] = {
 };
 
 const DigitSet* FindSet(const ImageAsset& asset) {
-  for (const DigitSet& set : kSets)
-    if (asset.path.find(set.folder) != std::string::npos) return &set;
-  return nullptr;
+    for (const DigitSet& set : kSets)
+        if (asset.path.find(set.folder) != std::string::npos) return &set;
+    return nullptr;
 }
 
 }  // namespace
@@ -44,13 +44,13 @@ const DigitSet* FindSet(const ImageAsset& asset) {
 bool DrawsHudLettering(const ImageAsset& asset) { return FindSet(asset) != nullptr; }
 
 void PaintHudLettering(Canvas& canvas, const ImageAsset& asset) {
-  const DigitSet* set = FindSet(asset);
-  if (!set) return;
-  const std::string stem = asset.Stem();
-  const bool digit = stem.size() == 1 && std::isdigit(static_cast<unsigned char>(stem[0]));
-  const std::string text = digit ? stem : set->word;
-  DrawLettering(canvas.cr(), text, digit ? "0" : text, 0, 0, canvas.width(), canvas.height(),
-                set->style);
+    const DigitSet* set = FindSet(asset);
+    if (!set) return;
+    const std::string stem = asset.Stem();
+    const bool digit = stem.size() == 1 && std::isdigit(static_cast<unsigned char>(stem[0]));
+    const std::string text = digit ? stem : set->word;
+    DrawLettering(canvas.cr(), text, digit ? "0" : text, 0, 0, canvas.width(), canvas.height(),
+                  set->style);
 }
 
 }  // namespace forge

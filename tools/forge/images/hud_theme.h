@@ -9,19 +9,19 @@ namespace forge {
 // The two looks of the HUD: the field's navy and brass, the boss fight's
 // wine and gold.
 struct HudTheme {
-  Rgba panel, panelDeep;    // panel face, recesses
-  Rgba trim, trimShade, trimLight;
-  Rgba liquidTop, liquidBottom;  // the gauge's contents
-  Rgba spent;               // an emptied share of the gauge
-  Rgba ink;                 // outlines
+    Rgba panel, panelDeep;  // panel face, recesses
+    Rgba trim, trimShade, trimLight;
+    Rgba liquidTop, liquidBottom;  // the gauge's contents
+    Rgba spent;                    // an emptied share of the gauge
+    Rgba ink;                      // outlines
 };
 
 const HudTheme& FieldTheme();
 const HudTheme& BossTheme();
 
 // Where the game puts the pieces (screen pixels).
-constexpr double kFieldRight = 792;    // the play field shows left of this...
-constexpr double kFieldBottom = 656;   // ...and above this
+constexpr double kFieldRight = 792;                  // the play field shows left of this...
+constexpr double kFieldBottom = 656;                 // ...and above this
 constexpr double kClockX = 820, kClockY = 120;       // clock and boss gauge corner
 constexpr double kTubeLeft = 834, kTubeRight = 977;  // the gauge's bands span these...
 constexpr double kTubeTop = 136, kTubeBottom = 456;  // ...320 px from the top
@@ -37,7 +37,8 @@ void TrimRim(cairo_t* cr, const HudTheme& theme, double x, double y, double w, d
              double radius, double width);
 
 // A recess: a rounded box in the deep colour with a shadow along its top.
-void Recess(cairo_t* cr, const HudTheme& theme, double x, double y, double w, double h, double radius);
+void Recess(cairo_t* cr, const HudTheme& theme, double x, double y, double w, double h,
+            double radius);
 
 // The cel style of the HUD's small emblems, in the theme's ink.
 CelStyle HudCel(const HudTheme& theme);

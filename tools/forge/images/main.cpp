@@ -2,5 +2,5 @@
 #include "images/image_forge.h"
 
 int main(int argc, char** argv) {
-  return forge::RunForgeProgram(argc, argv, "forge-images", "pictures", forge::ForgeImages);
+    return forge::RunForgeProgram(argc, argv, "forge-images", "pictures", forge::ForgeImages);
 }

@@ -16,10 +16,10 @@ namespace {
 enum class Plate { Entry, Label, Ending, Secret };
 
 struct MenuWord {
-  const char* path;
-  const char* text;
-  Plate plate;
-  const char* badge;  // the ending's rank, on the ending titles
+    const char* path;
+    const char* text;
+    Plate plate;
+    const char* badge;  // the ending's rank, on the ending titles
 };
 
 const MenuWord kWords[] = {
@@ -43,88 +43,94 @@ const MenuWord kWords[] = {
 };
 
 // A plate inset from the picture's edge so its rim's ink stays inside.
-void PlateBody(cairo_t* cr, const HudTheme& theme, double x, double y, double w, double h, bool dim) {
-  const double r = h * 0.3;
-  cairo_new_path(cr);
-  RoundedRectPath(cr, x, y, w, h, r);
-  FillPathVertically(cr, y, y + h, dim ? Hex(0x2a2a3a, 0.85) : theme.panel.Lighter(0.12).WithAlpha(0.92),
-                     dim ? Hex(0x14141e, 0.85) : theme.panelDeep.WithAlpha(0.92));
-  HudTheme rim = theme;
-  if (dim) {
-    rim.trim = Hex(0x707080);
-    rim.trimLight = Hex(0xb0b0c0);
-    rim.trimShade = Hex(0x404050);
-  }
-  TrimRim(cr, rim, x, y, w, h, r, 2);
+void PlateBody(cairo_t* cr, const HudTheme& theme, double x, double y, double w, double h,
+               bool dim) {
+    const double r = h * 0.3;
+    cairo_new_path(cr);
+    RoundedRectPath(cr, x, y, w, h, r);
+    FillPathVertically(cr, y, y + h,
+                       dim ? Hex(0x2a2a3a, 0.85) : theme.panel.Lighter(0.12).WithAlpha(0.92),
+                       dim ? Hex(0x14141e, 0.85) : theme.panelDeep.WithAlpha(0.92));
+    HudTheme rim = theme;
+    if (dim) {
+        rim.trim = Hex(0x707080);
+        rim.trimLight = Hex(0xb0b0c0);
+        rim.trimShade = Hex(0x404050);
+    }
+    TrimRim(cr, rim, x, y, w, h, r, 2);
 }
 
 // A small brass diamond, the plates' ornament.
 void Diamond(cairo_t* cr, const HudTheme& theme, double cx, double cy, double r) {
-  PolygonPath(cr, {{cx, cy - r}, {cx + r * 0.7, cy}, {cx, cy + r}, {cx - r * 0.7, cy}});
-  DrawCel(cr, Shape::Capture(cr), CelColours{theme.trim, theme.trimShade, theme.trimLight}, HudCel(theme));
+    PolygonPath(cr, {{cx, cy - r}, {cx + r * 0.7, cy}, {cx, cy + r}, {cx - r * 0.7, cy}});
+    DrawCel(cr, Shape::Capture(cr), CelColours{theme.trim, theme.trimShade, theme.trimLight},
+            HudCel(theme));
 }
 
 LetterStyle Cream() {
-  LetterStyle style;
-  style.top = Hex(0xffffff);
-  style.middle = Hex(0xfff0c8);
-  style.bottom = Hex(0xe8c070);
-  style.outline = 0.07;
-  style.gloss = 0.18;
-  return style;
+    LetterStyle style;
+    style.top = Hex(0xffffff);
+    style.middle = Hex(0xfff0c8);
+    style.bottom = Hex(0xe8c070);
+    style.outline = 0.07;
+    style.gloss = 0.18;
+    return style;
 }
 
 void PaintWord(cairo_t* cr, const MenuWord& word, double w, double h) {
-  const HudTheme& theme = FieldTheme();
-  const double inset = 3;
-  const bool dim = word.plate == Plate::Secret;
-  PlateBody(cr, theme, inset, inset, w - 2 * inset, h - 2 * inset, dim);
-  LetterStyle style = Cream();
-  double left = inset + h * 0.3, right = w - inset - h * 0.3;
-  switch (word.plate) {
-    case Plate::Entry:
-      Diamond(cr, theme, inset + h * 0.38, h / 2, h * 0.16);
-      Diamond(cr, theme, w - inset - h * 0.38, h / 2, h * 0.16);
-      left += h * 0.3;
-      right -= h * 0.3;
-      break;
-    case Plate::Label:
-      Diamond(cr, theme, inset + h * 0.36, h / 2, h * 0.15);
-      left += h * 0.25;
-      break;
-    case Plate::Ending: {
-      // The rank on a red seal at the left.
-      const double seal = h - 2 * inset - 8;
-      FillRoundedRect(cr, inset + 5, inset + 4, seal * 1.25, seal, seal * 0.25, Hex(0x1f1524));
-      FillRoundedRect(cr, inset + 7, inset + 6, seal * 1.25 - 4, seal - 4, seal * 0.22, Hex(0xd83a30));
-      LetterStyle rank;
-      rank.top = Hex(0xfffbe8);
-      rank.middle = Hex(0xffe080);
-      rank.bottom = Hex(0xd09020);
-      rank.lean = 0.12;
-      DrawLettering(cr, word.badge, "SS", inset + 8, inset + 6, seal * 1.25 - 6, seal - 4, rank);
-      left = inset + 12 + seal * 1.25;
-      break;
+    const HudTheme& theme = FieldTheme();
+    const double inset = 3;
+    const bool dim = word.plate == Plate::Secret;
+    PlateBody(cr, theme, inset, inset, w - 2 * inset, h - 2 * inset, dim);
+    LetterStyle style = Cream();
+    double left = inset + h * 0.3, right = w - inset - h * 0.3;
+    switch (word.plate) {
+        case Plate::Entry:
+            Diamond(cr, theme, inset + h * 0.38, h / 2, h * 0.16);
+            Diamond(cr, theme, w - inset - h * 0.38, h / 2, h * 0.16);
+            left += h * 0.3;
+            right -= h * 0.3;
+            break;
+        case Plate::Label:
+            Diamond(cr, theme, inset + h * 0.36, h / 2, h * 0.15);
+            left += h * 0.25;
+            break;
+        case Plate::Ending: {
+            // The rank on a red seal at the left.
+            const double seal = h - 2 * inset - 8;
+            FillRoundedRect(cr, inset + 5, inset + 4, seal * 1.25, seal, seal * 0.25,
+                            Hex(0x1f1524));
+            FillRoundedRect(cr, inset + 7, inset + 6, seal * 1.25 - 4, seal - 4, seal * 0.22,
+                            Hex(0xd83a30));
+            LetterStyle rank;
+            rank.top = Hex(0xfffbe8);
+            rank.middle = Hex(0xffe080);
+            rank.bottom = Hex(0xd09020);
+            rank.lean = 0.12;
+            DrawLettering(cr, word.badge, "SS", inset + 8, inset + 6, seal * 1.25 - 6, seal - 4,
+                          rank);
+            left = inset + 12 + seal * 1.25;
+            break;
+        }
+        case Plate::Secret:
+            style.top = Hex(0xd8d8e8);
+            style.middle = Hex(0xa8a8c0);
+            style.bottom = Hex(0x707090);
+            style.gloss = 0.1;
+            break;
     }
-    case Plate::Secret:
-      style.top = Hex(0xd8d8e8);
-      style.middle = Hex(0xa8a8c0);
-      style.bottom = Hex(0x707090);
-      style.gloss = 0.1;
-      break;
-  }
-  // One size for every word of a kind: the longest word of the kind sets it.
-  const char* sample = word.plate == Plate::Entry   ? "オプション"
-                       : word.plate == Plate::Label ? "アンカーボタン"
-                       : word.plate == Plate::Ending ? "解き放たれた心臓"
-                                                     : word.text;
-  DrawLettering(cr, word.text, sample, left, inset + 3, right - left, h - 2 * inset - 6, style);
+    // One size for every word of a kind: the longest word of the kind sets it.
+    const char* sample = word.plate == Plate::Entry    ? "オプション"
+                         : word.plate == Plate::Label  ? "アンカーボタン"
+                         : word.plate == Plate::Ending ? "解き放たれた心臓"
+                                                       : word.text;
+    DrawLettering(cr, word.text, sample, left, inset + 3, right - left, h - 2 * inset - 6, style);
 }
 
 const MenuWord* FindWord(const ImageAsset& asset) {
-  for (const MenuWord& word : kWords)
-    if (asset.path == word.path) return &word;
-  return nullptr;
+    for (const MenuWord& word : kWords)
+        if (asset.path == word.path) return &word;
+    return nullptr;
 }
 
 }  // namespace
@@ -132,33 +138,34 @@ const MenuWord* FindWord(const ImageAsset& asset) {
 bool DrawsMenuEntry(const ImageAsset& asset) { return FindWord(asset) != nullptr; }
 
 void PaintMenuEntry(Canvas& canvas, const ImageAsset& asset) {
-  if (const MenuWord* word = FindWord(asset)) PaintWord(canvas.cr(), *word, canvas.width(), canvas.height());
+    if (const MenuWord* word = FindWord(asset))
+        PaintWord(canvas.cr(), *word, canvas.width(), canvas.height());
 }
 
 void PaintCursorBar(Canvas& canvas, const ImageAsset& asset) {
-  (void)asset;
-  cairo_t* cr = canvas.cr();
-  const double w = canvas.width(), h = canvas.height();
-  // A warm band across the screen, brightest round the middle of the menus,
-  // with a thin hot line along each edge of the row.
-  // Coloured, not white, so it reads as a warm light over pale clouds too.
-  AddBand(cr, 0, 0, w, h, Hex(0xff8a10), 0.6, 0.1, false);
-  AddBand(cr, 0, h * 0.04, w, h * 0.14, Hex(0xffc040), 0.7, 0.12, false);
-  AddBand(cr, 0, h * 0.82, w, h * 0.14, Hex(0xffc040), 0.7, 0.12, false);
+    (void)asset;
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width(), h = canvas.height();
+    // A warm band across the screen, brightest round the middle of the menus,
+    // with a thin hot line along each edge of the row.
+    // Coloured, not white, so it reads as a warm light over pale clouds too.
+    AddBand(cr, 0, 0, w, h, Hex(0xff8a10), 0.6, 0.1, false);
+    AddBand(cr, 0, h * 0.04, w, h * 0.14, Hex(0xffc040), 0.7, 0.12, false);
+    AddBand(cr, 0, h * 0.82, w, h * 0.14, Hex(0xffc040), 0.7, 0.12, false);
 }
 
 void PaintOptionDigit(Canvas& canvas, const ImageAsset& asset) {
-  const std::string stem = asset.Stem();
-  const bool large = asset.path.find("/large/") != std::string::npos;
-  LetterStyle style = Cream();
-  if (large) {
-    // The chosen level: hot gold, set larger.
-    style.top = Hex(0xfffbe8);
-    style.middle = Hex(0xffd040);
-    style.bottom = Hex(0xe06010);
-    style.gloss = 0.3;
-  }
-  DrawLettering(canvas.cr(), stem, "0", 0, 0, canvas.width(), canvas.height(), style);
+    const std::string stem = asset.Stem();
+    const bool large = asset.path.find("/large/") != std::string::npos;
+    LetterStyle style = Cream();
+    if (large) {
+        // The chosen level: hot gold, set larger.
+        style.top = Hex(0xfffbe8);
+        style.middle = Hex(0xffd040);
+        style.bottom = Hex(0xe06010);
+        style.gloss = 0.3;
+    }
+    DrawLettering(canvas.cr(), stem, "0", 0, 0, canvas.width(), canvas.height(), style);
 }
 
 }  // namespace forge

@@ -13,14 +13,14 @@
 namespace forge {
 
 enum class OmbrelMood {
-  Watchful,  // the eye half shut, the mouth a line
-  Amused,    // the eye narrowed in a smile, one corner of the mouth up
-  Revealed,  // the eye wide and alight, the hood slipping back, a hand raised
+    Watchful,  // the eye half shut, the mouth a line
+    Amused,    // the eye narrowed in a smile, one corner of the mouth up
+    Revealed,  // the eye wide and alight, the hood slipping back, a hand raised
 };
 
 struct OmbrelPose {
-  OmbrelMood mood = OmbrelMood::Watchful;
-  double headTilt = 0;  // positive = chin down
+    OmbrelMood mood = OmbrelMood::Watchful;
+    double headTilt = 0;  // positive = chin down
 };
 
 void DrawOmbrel(cairo_t* cr, const OmbrelPose& pose, const PuppetStyle& style);

@@ -16,12 +16,12 @@ namespace forge {
 using PaintFn = void (*)(Canvas& canvas, const ImageAsset& asset);
 
 struct PainterBinding {
-  Group group;
-  const char* pathPrefix;  // "" binds every picture of the group
-  PaintFn paint;
-  // For a generator that looks each file up in its own list: whether it has
-  // a drawing for ASSET. Null when it draws every file its prefix covers.
-  bool (*draws)(const ImageAsset& asset) = nullptr;
+    Group group;
+    const char* pathPrefix;  // "" binds every picture of the group
+    PaintFn paint;
+    // For a generator that looks each file up in its own list: whether it has
+    // a drawing for ASSET. Null when it draws every file its prefix covers.
+    bool (*draws)(const ImageAsset& asset) = nullptr;
 };
 
 // The bindings, in one table (painters.cpp).

@@ -16,12 +16,13 @@
 namespace forge {
 
 struct SkyStop {
-  double at;  // 0 top of the box .. 1 its bottom
-  Rgba colour;
+    double at;  // 0 top of the box .. 1 its bottom
+    Rgba colour;
 };
 
 // A vertical sky gradient over the box.
-void PaintSky(cairo_t* cr, double x, double y, double w, double h, std::initializer_list<SkyStop> stops);
+void PaintSky(cairo_t* cr, double x, double y, double w, double h,
+              std::initializer_list<SkyStop> stops);
 
 // Scattered stars over the box, fewer towards its bottom; SEED picks them.
 // A PERIOD above 0 repeats them every PERIOD px across.
@@ -36,11 +37,11 @@ CelStyle SceneryCel(const Rgba& ink, double width);
 // and rise up to BUMPHEIGHT. With a PERIOD above 0 the row repeats exactly
 // every PERIOD px, so a picture scrolled by PERIOD joins without a seam.
 struct CloudRow {
-  double top, bottom;
-  double bumpHeight;
-  double minBump, maxBump;
-  CelColours colours;
-  CelStyle cel;
+    double top, bottom;
+    double bumpHeight;
+    double minBump, maxBump;
+    CelColours colours;
+    CelStyle cel;
 };
 void DrawCloudRow(cairo_t* cr, const CloudRow& row, double left, double right, std::uint32_t seed,
                   double period = 0);
@@ -55,11 +56,13 @@ void DrawCloud(cairo_t* cr, double centreX, double baseY, double width, double h
 
 // Atmosphere: how much of the air's colour covers something far away.
 struct Haze {
-  Rgba air;
-  double amount = 0;  // 0 near .. 1 lost in the air
+    Rgba air;
+    double amount = 0;  // 0 near .. 1 lost in the air
 
-  Rgba Over(const Rgba& colour) const { return colour.Mix(air.WithAlpha(colour.a), amount); }
-  CelColours Over(const CelColours& c) const { return {Over(c.base), Over(c.shade), Over(c.light)}; }
+    Rgba Over(const Rgba& colour) const { return colour.Mix(air.WithAlpha(colour.a), amount); }
+    CelColours Over(const CelColours& c) const {
+        return {Over(c.base), Over(c.shade), Over(c.light)};
+    }
 };
 
 // The spire rising from BASEY (hidden in clouds there) to the tip of its
@@ -78,13 +81,15 @@ void DrawAster(cairo_t* cr, double x, double y, double width, const Haze& haze, 
 void DrawTideBell(cairo_t* cr, Vec2 top, double height, double glow);
 
 // A flock of small birds, WIDTH across, centred on (X, Y).
-void DrawBirds(cairo_t* cr, double x, double y, double width, const Rgba& colour, std::uint32_t seed);
+void DrawBirds(cairo_t* cr, double x, double y, double width, const Rgba& colour,
+               std::uint32_t seed);
 
 // Her anchor hung by its ring from her lowered back hand, behind her legs.
 void HangAnchorBehind(HeroinePose* pose);
 
 // The heroine in POSE with her soles on FEET, SCALE px per body unit, turned
 // to the right when FACERIGHT (the puppet faces left), in portrait detail.
-void DrawHeroineInScene(cairo_t* cr, const HeroinePose& pose, Vec2 feet, double scale, bool faceRight);
+void DrawHeroineInScene(cairo_t* cr, const HeroinePose& pose, Vec2 feet, double scale,
+                        bool faceRight);
 
 }  // namespace forge

@@ -16,7 +16,7 @@ constexpr double kCell = 80;  // one map cell, the size of a block picture
 inline Rgba BlockInk() { return Hex(0x1f1524); }
 inline CelStyle BlockCel(double ink = 1.5) { return {BlockInk(), ink, Vec2{-0.6, -0.8}, 2.6, 1.2}; }
 inline CelColours Tone(const Rgba& base, double shade = 0.3, double light = 0.35) {
-  return {base, base.Darker(shade), base.Lighter(light)};
+    return {base, base.Darker(shade), base.Lighter(light)};
 }
 
 // How a folder's solid rock, the top of its ground and its thin ledges look.
@@ -25,31 +25,31 @@ enum class GroundTop { Grass, CapStones, Boards };
 enum class LedgeKind { Slab, Planks, Girder };
 
 struct TerrainTheme {
-  RockPattern pattern;
-  int columns, rows;      // stones: seed grid; bricks: bricks per course, courses
-  double jitter;          // stones: how far seeds stray from the grid
-  CellLook rock;
-  double grit;            // strength of the rock's fine texture
-  Rgba fleck;             // small crystals or rivets on the rock (alpha 0: none)
-  GroundTop top;
-  CelColours topColours;  // the ground's top band
-  CelColours accent;      // grass blades, bolts, brackets
-  LedgeKind ledge;
-  CelColours ledgeColours;
-  std::uint32_t seed;
+    RockPattern pattern;
+    int columns, rows;  // stones: seed grid; bricks: bricks per course, courses
+    double jitter;      // stones: how far seeds stray from the grid
+    CellLook rock;
+    double grit;  // strength of the rock's fine texture
+    Rgba fleck;   // small crystals or rivets on the rock (alpha 0: none)
+    GroundTop top;
+    CelColours topColours;  // the ground's top band
+    CelColours accent;      // grass blades, bolts, brackets
+    LedgeKind ledge;
+    CelColours ledgeColours;
+    std::uint32_t seed;
 };
 
 // The rails of a folder: the beam the rolling hooks run under, its hangers.
 struct RailTheme {
-  CelColours beam;
-  CelColours bracket;
-  Rgba glint;  // the running strip along the beam's underside
+    CelColours beam;
+    CelColours bracket;
+    Rgba glint;  // the running strip along the beam's underside
 };
 
 struct StageTheme {
-  std::string folder;  // "stage1" .. "stage6"
-  TerrainTheme terrain;
-  RailTheme rails;
+    std::string folder;  // "stage1" .. "stage6"
+    TerrainTheme terrain;
+    RailTheme rails;
 };
 
 // The theme of FOLDER ("stage1" .. "stage6"); stage1's for any other.

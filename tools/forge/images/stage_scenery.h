@@ -14,9 +14,9 @@ namespace forge {
 // The whole picture: a soft cloudy wash between LOW and HIGH, with long
 // thin streaks of STREAK drifting across it.
 struct SkyLook {
-  Rgba low, high;
-  Rgba streak;  // alpha: the streaks' strength
-  std::uint32_t seed;
+    Rgba low, high;
+    Rgba streak;  // alpha: the streaks' strength
+    std::uint32_t seed;
 };
 void PaintSky(Canvas& canvas, const SkyLook& sky);
 
@@ -41,13 +41,13 @@ void PaintRain(cairo_t* cr, double w, double h, int count, double length, double
 // WANDER px. Filled with FILL, lit along its left side with RIM, darkened
 // along its right side with SHADE, outlined in INK (alpha 0: no outline).
 struct PillarLook {
-  Rgba fill, rim, shade, ink;
-  double rimWidth = 6, shadeWidth = 10, inkWidth = 1.5;
-  double rough = 0;   // jagged edges: px of fine wander
-  int strata = 0;     // cracks across it per picture height
+    Rgba fill, rim, shade, ink;
+    double rimWidth = 6, shadeWidth = 10, inkWidth = 1.5;
+    double rough = 0;  // jagged edges: px of fine wander
+    int strata = 0;    // cracks across it per picture height
 };
-void PaintPillar(cairo_t* cr, double h, double x, double half, double wander, const PillarLook& look,
-                 std::uint32_t seed);
+void PaintPillar(cairo_t* cr, double h, double x, double half, double wander,
+                 const PillarLook& look, std::uint32_t seed);
 
 // The outline of a floating rock: a flat-topped mass HALF wide, TOP high
 // above its centre line and a jagged underside DEPTH below it.

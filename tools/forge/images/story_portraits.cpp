@@ -14,13 +14,13 @@ enum Expression { kCalm, kSmile, kSurprise, kAnger, kHurt, kResolve };
 
 // What each expression does with her body, beyond the face.
 struct Mood {
-  Face face;
-  double lean, headTilt;
-  Limb frontArm;
-  bool frontFist;
-  Limb backArm;
-  bool backFist;
-  double hairSway, scarfLift, scarfPhase;
+    Face face;
+    double lean, headTilt;
+    Limb frontArm;
+    bool frontFist;
+    Limb backArm;
+    bool backFist;
+    double hairSway, scarfLift, scarfPhase;
 };
 
 const Mood kMoods[] = {
@@ -39,68 +39,65 @@ const Mood kMoods[] = {
 };
 
 HeroinePose StoryPose(int expression) {
-  const Mood& mood = kMoods[expression];
-  HeroinePose pose;
-  pose.face = mood.face;
-  pose.lean = mood.lean;
-  pose.headTilt = mood.headTilt;
-  pose.frontArm = mood.frontArm;
-  pose.frontFist = mood.frontFist;
-  pose.backArm = mood.backArm;
-  pose.backFist = mood.backFist;
-  pose.hairSway = mood.hairSway;
-  pose.scarfLift = mood.scarfLift;
-  pose.scarfPhase = mood.scarfPhase;
-  return pose;
+    const Mood& mood = kMoods[expression];
+    HeroinePose pose;
+    pose.face = mood.face;
+    pose.lean = mood.lean;
+    pose.headTilt = mood.headTilt;
+    pose.frontArm = mood.frontArm;
+    pose.frontFist = mood.frontFist;
+    pose.backArm = mood.backArm;
+    pose.backFist = mood.backFist;
+    pose.hairSway = mood.hairSway;
+    pose.scarfLift = mood.scarfLift;
+    pose.scarfPhase = mood.scarfPhase;
+    return pose;
 }
 
 }  // namespace
 
 void PaintTavinPortrait(Canvas& canvas, const ImageAsset& asset) {
-  cairo_t* cr = canvas.cr();
-  // Files count from 01; a number past the moods falls back to calm.
-  const int expression = asset.index >= 1 && asset.index <= 6 ? asset.index - 1 : kCalm;
-  const PuppetStyle style = EnterBust(canvas, true);
-  DrawHeroine(cr, StoryPose(expression), style);
-  const CelStyle cel = HeroineCel(style);
-  const Rgba gold = Palette().brass.light, white = Hex(0xffffff);
-  // Marks in body space round her head (about (0, -20), facing left).
-  switch (expression) {
-    case kSmile:
-      Sparkle(cr, {-16.5, -32}, 2.6, gold);
-      Sparkle(cr, {-18.5, -24}, 1.8, white);
-      break;
-    case kSurprise:
-      ShockLines(cr, {-5, -22}, 11, -2.9, -2.0, 0.9, Palette().ink);
-      break;
-    case kAnger:
-      AngerMark(cr, {8, -33}, 5.5, cel);
-      break;
-    case kHurt:
-      SweatDrop(cr, {-13.5, -24}, cel);
-      SweatDrop(cr, {9, -28}, cel);
-      break;
-    case kResolve:
-      Sparkle(cr, {-16, -10}, 2.6, gold);
-      Sparkle(cr, {14, -36}, 2.0, gold);
-      break;
-    default:
-      break;
-  }
-  cairo_restore(cr);
-  FadeOutToBottom(canvas, kStoryFadeFrom, kStoryFadeTo);
+    cairo_t* cr = canvas.cr();
+    // Files count from 01; a number past the moods falls back to calm.
+    const int expression = asset.index >= 1 && asset.index <= 6 ? asset.index - 1 : kCalm;
+    const PuppetStyle style = EnterBust(canvas, true);
+    DrawHeroine(cr, StoryPose(expression), style);
+    const CelStyle cel = HeroineCel(style);
+    const Rgba gold = Palette().brass.light, white = Hex(0xffffff);
+    // Marks in body space round her head (about (0, -20), facing left).
+    switch (expression) {
+        case kSmile:
+            Sparkle(cr, {-16.5, -32}, 2.6, gold);
+            Sparkle(cr, {-18.5, -24}, 1.8, white);
+            break;
+        case kSurprise: ShockLines(cr, {-5, -22}, 11, -2.9, -2.0, 0.9, Palette().ink); break;
+        case kAnger: AngerMark(cr, {8, -33}, 5.5, cel); break;
+        case kHurt:
+            SweatDrop(cr, {-13.5, -24}, cel);
+            SweatDrop(cr, {9, -28}, cel);
+            break;
+        case kResolve:
+            Sparkle(cr, {-16, -10}, 2.6, gold);
+            Sparkle(cr, {14, -36}, 2.0, gold);
+            break;
+        default: break;
+    }
+    cairo_restore(cr);
+    FadeOutToBottom(canvas, kStoryFadeFrom, kStoryFadeTo);
 }
 
 void PaintOmbrelPortrait(Canvas& canvas, const ImageAsset& asset) {
-  const OmbrelMood moods[] = {OmbrelMood::Watchful, OmbrelMood::Amused, OmbrelMood::Revealed};
-  const int expression = asset.index < 1 ? 0 : (asset.index - 1) % 3;
-  OmbrelPose pose;
-  pose.mood = moods[expression];
-  pose.headTilt = pose.mood == OmbrelMood::Amused ? -0.08 : pose.mood == OmbrelMood::Revealed ? -0.04 : 0.05;
-  const PuppetStyle style = EnterBust(canvas, false);
-  DrawOmbrel(canvas.cr(), pose, style);
-  cairo_restore(canvas.cr());
-  FadeOutToBottom(canvas, kStoryFadeFrom, kStoryFadeTo);
+    const OmbrelMood moods[] = {OmbrelMood::Watchful, OmbrelMood::Amused, OmbrelMood::Revealed};
+    const int expression = asset.index < 1 ? 0 : (asset.index - 1) % 3;
+    OmbrelPose pose;
+    pose.mood = moods[expression];
+    pose.headTilt = pose.mood == OmbrelMood::Amused     ? -0.08
+                    : pose.mood == OmbrelMood::Revealed ? -0.04
+                                                        : 0.05;
+    const PuppetStyle style = EnterBust(canvas, false);
+    DrawOmbrel(canvas.cr(), pose, style);
+    cairo_restore(canvas.cr());
+    FadeOutToBottom(canvas, kStoryFadeFrom, kStoryFadeTo);
 }
 
 }  // namespace forge

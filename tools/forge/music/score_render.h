@@ -28,23 +28,24 @@ long LoopFrames(const Score& score);
 // it repeats without a seam.
 // False (with ERROR set) when the loop does not span whole blocks or the
 // soundfont cannot be loaded.
-bool RenderScore(const Score& score, const std::string& soundfont, PcmClip* clip, std::string* error);
+bool RenderScore(const Score& score, const std::string& soundfont, PcmClip* clip,
+                 std::string* error);
 
 // Keeps the soundfont loaded while it lives, so that the synthesiser of each
 // track finds the samples in FluidSynth's cache instead of reading the whole
 // file again.
 class SoundfontHold {
- public:
-  explicit SoundfontHold(const std::string& soundfont);
-  ~SoundfontHold();
-  SoundfontHold(const SoundfontHold&) = delete;
-  SoundfontHold& operator=(const SoundfontHold&) = delete;
-  bool ok() const { return ok_; }
+public:
+    explicit SoundfontHold(const std::string& soundfont);
+    ~SoundfontHold();
+    SoundfontHold(const SoundfontHold&) = delete;
+    SoundfontHold& operator=(const SoundfontHold&) = delete;
+    bool ok() const { return ok_; }
 
- private:
-  struct Synth;
-  Synth* synth_;
-  bool ok_ = false;
+private:
+    struct Synth;
+    Synth* synth_;
+    bool ok_ = false;
 };
 
 }  // namespace forge::music

@@ -13,13 +13,13 @@
 namespace forge {
 
 struct Rgba {
-  double r = 0, g = 0, b = 0, a = 1;
+    double r = 0, g = 0, b = 0, a = 1;
 
-  Rgba WithAlpha(double alpha) const { return {r, g, b, alpha}; }
-  // Straight blend towards OTHER by T (0: this colour, 1: other).
-  Rgba Mix(const Rgba& other, double t) const;
-  Rgba Lighter(double t) const { return Mix({1, 1, 1, a}, t); }
-  Rgba Darker(double t) const { return Mix({0, 0, 0, a}, t); }
+    Rgba WithAlpha(double alpha) const { return {r, g, b, alpha}; }
+    // Straight blend towards OTHER by T (0: this colour, 1: other).
+    Rgba Mix(const Rgba& other, double t) const;
+    Rgba Lighter(double t) const { return Mix({1, 1, 1, a}, t); }
+    Rgba Darker(double t) const { return Mix({0, 0, 0, a}, t); }
 };
 
 // 0xRRGGBB to a colour.
@@ -28,23 +28,23 @@ Rgba Hex(std::uint32_t rgb, double alpha = 1.0);
 // A picture being drawn. Opaque canvases have no alpha channel and start
 // black; the others start fully transparent.
 class Canvas {
- public:
-  Canvas(int width, int height, bool opaque);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
+public:
+    Canvas(int width, int height, bool opaque);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
-  cairo_t* cr() const { return cr_; }
-  cairo_surface_t* surface() const { return surface_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  bool opaque() const { return opaque_; }
+    cairo_t* cr() const { return cr_; }
+    cairo_surface_t* surface() const { return surface_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool opaque() const { return opaque_; }
 
- private:
-  int width_, height_;
-  bool opaque_;
-  cairo_surface_t* surface_;
-  cairo_t* cr_;
+private:
+    int width_, height_;
+    bool opaque_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
 };
 
 // ------------------------------------------------------------------ shapes
@@ -74,12 +74,12 @@ void Checkerboard(cairo_t* cr, double x, double y, double w, double h, double ce
 enum class Align { Left, Centre, Right };
 
 struct TextStyle {
-  std::string family = "IPAPGothic";  // the Japanese gothic the game's text uses
-  double pixelSize = 16;
-  bool bold = true;
-  Rgba fill{1, 1, 1, 1};
-  Rgba outline{0, 0, 0, 1};
-  double outlineWidth = 2;  // 0 draws no outline
+    std::string family = "IPAPGothic";  // the Japanese gothic the game's text uses
+    double pixelSize = 16;
+    bool bold = true;
+    Rgba fill{1, 1, 1, 1};
+    Rgba outline{0, 0, 0, 1};
+    double outlineWidth = 2;  // 0 draws no outline
 };
 
 // The text's ink-independent (logical) width and height in pixels.

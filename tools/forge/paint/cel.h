@@ -15,17 +15,17 @@
 namespace forge {
 
 struct Vec2 {
-  double x = 0, y = 0;
+    double x = 0, y = 0;
 
-  Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
-  Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
-  Vec2 operator*(double k) const { return {x * k, y * k}; }
-  double Length() const { return std::sqrt(x * x + y * y); }
-  Vec2 Unit() const;
-  // Turned by ANGLE radians (clockwise on screen, where y grows downward).
-  Vec2 Rotated(double angle) const;
-  // A quarter turn anticlockwise on screen: (x, y) -> (y, -x).
-  Vec2 Left() const { return {y, -x}; }
+    Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    Vec2 operator*(double k) const { return {x * k, y * k}; }
+    double Length() const { return std::sqrt(x * x + y * y); }
+    Vec2 Unit() const;
+    // Turned by ANGLE radians (clockwise on screen, where y grows downward).
+    Vec2 Rotated(double angle) const;
+    // A quarter turn anticlockwise on screen: (x, y) -> (y, -x).
+    Vec2 Left() const { return {y, -x}; }
 };
 
 Vec2 Lerp(Vec2 a, Vec2 b, double t);
@@ -39,39 +39,39 @@ Vec2 SolveJoint(Vec2 root, Vec2* end, double upper, double lower, double bend);
 
 // A flat colour with its shade and its highlight.
 struct CelColours {
-  Rgba base, shade, light;
+    Rgba base, shade, light;
 
-  // The same colours pushed towards SHADE's darkness by T, for parts that sit
-  // behind the body.
-  CelColours Behind(double t) const;
+    // The same colours pushed towards SHADE's darkness by T, for parts that sit
+    // behind the body.
+    CelColours Behind(double t) const;
 };
 CelColours Cel(std::uint32_t base, std::uint32_t shade, std::uint32_t light);
 
 struct CelStyle {
-  Rgba ink;           // outline colour
-  double inkWidth;    // visible outline outside the shape, in user units
-  Vec2 towardLight;   // unit vector pointing at the light
-  double shadeDepth;  // width of the shaded band on the dark side
-  double lightDepth;  // width of the highlight band on the lit side (0: none)
+    Rgba ink;           // outline colour
+    double inkWidth;    // visible outline outside the shape, in user units
+    Vec2 towardLight;   // unit vector pointing at the light
+    double shadeDepth;  // width of the shaded band on the dark side
+    double lightDepth;  // width of the highlight band on the lit side (0: none)
 };
 
 // A captured path. Build the path on the context, then Capture() takes it and
 // clears the context's path.
 class Shape {
- public:
-  static Shape Capture(cairo_t* cr);
-  Shape(Shape&& other) noexcept;
-  Shape& operator=(Shape&& other) noexcept;
-  Shape(const Shape&) = delete;
-  Shape& operator=(const Shape&) = delete;
-  ~Shape();
+public:
+    static Shape Capture(cairo_t* cr);
+    Shape(Shape&& other) noexcept;
+    Shape& operator=(Shape&& other) noexcept;
+    Shape(const Shape&) = delete;
+    Shape& operator=(const Shape&) = delete;
+    ~Shape();
 
-  // Appends the path moved by OFFSET to the context's current path.
-  void Append(cairo_t* cr, Vec2 offset = {}) const;
+    // Appends the path moved by OFFSET to the context's current path.
+    void Append(cairo_t* cr, Vec2 offset = {}) const;
 
- private:
-  explicit Shape(cairo_path_t* path) : path_(path) {}
-  cairo_path_t* path_;
+private:
+    explicit Shape(cairo_path_t* path) : path_(path) {}
+    cairo_path_t* path_;
 };
 
 // The ink behind a shape: a round-joined stroke twice the visible width.
@@ -86,8 +86,8 @@ void DrawCelGroup(cairo_t* cr, const std::vector<const Shape*>& shapes,
                   const std::vector<const CelColours*>& colours, const CelStyle& style);
 
 // SHAPE drawn, then DETAIL (folds, cracks, stitching) drawn clipped to it.
-void DrawCelWithin(cairo_t* cr, const Shape& shape, const CelColours& colours, const CelStyle& style,
-                   const std::function<void()>& detail);
+void DrawCelWithin(cairo_t* cr, const Shape& shape, const CelColours& colours,
+                   const CelStyle& style, const std::function<void()>& detail);
 
 // Fills the current path (and clears it) with COLOUR.
 void FillWith(cairo_t* cr, const Rgba& colour);

@@ -26,8 +26,8 @@ void AddStreak(cairo_t* cr, double cx, double cy, double rx, double ry, double a
 
 // RAYS spikes of LENGTH from the centre outwards, WIDTH wide at their root,
 // spread evenly round the centre, the first pointing along ANGLE.
-void AddStar(cairo_t* cr, double cx, double cy, int rays, double length, double width,
-             double angle, const Rgba& tint, double strength = 1);
+void AddStar(cairo_t* cr, double cx, double cy, int rays, double length, double width, double angle,
+             const Rgba& tint, double strength = 1);
 
 // A ring whose light peaks on the circle of RADIUS and falls off over WIDTH
 // on either side; white on the crest when HOT.
@@ -48,13 +48,13 @@ void AddGlowStroke(cairo_t* cr, double width, const Rgba& tint, double strength 
 // A fixed-seed random source for the jitter of hand-drawn pictures (bolt
 // zigzags, smoke lumps): the same picture on every run.
 class Dice {
- public:
-  explicit Dice(std::uint32_t seed) : state_(seed * 2654435761u + 1013904223u) {}
-  double Unit();                          // [0, 1)
-  double Range(double low, double high);  // [low, high)
+public:
+    explicit Dice(std::uint32_t seed) : state_(seed * 2654435761u + 1013904223u) {}
+    double Unit();                          // [0, 1)
+    double Range(double low, double high);  // [low, high)
 
- private:
-  std::uint32_t state_;
+private:
+    std::uint32_t state_;
 };
 
 }  // namespace forge

@@ -14,17 +14,17 @@ namespace forge {
 // Smooth value noise on a torus: the unit square holds PERIODX x PERIODY
 // lattice cells and wraps, so At(u, v) == At(u + 1, v) == At(u, v + 1).
 class TileNoise {
- public:
-  TileNoise(std::uint32_t seed, int periodX, int periodY);
-  double At(double u, double v) const;  // 0..1
-  // OCTAVES layers, each twice as fine and half as strong, still wrapping; 0..1.
-  double Fractal(double u, double v, int octaves) const;
+public:
+    TileNoise(std::uint32_t seed, int periodX, int periodY);
+    double At(double u, double v) const;  // 0..1
+    // OCTAVES layers, each twice as fine and half as strong, still wrapping; 0..1.
+    double Fractal(double u, double v, int octaves) const;
 
- private:
-  double Lattice(int i, int j, int periodX, int periodY, int octave) const;
-  double Layer(double u, double v, int periodX, int periodY, int octave) const;
-  std::uint32_t seed_;
-  int periodX_, periodY_;
+private:
+    double Lattice(int i, int j, int periodX, int periodY, int octave) const;
+    double Layer(double u, double v, int periodX, int periodY, int octave) const;
+    std::uint32_t seed_;
+    int periodX_, periodY_;
 };
 
 // Calls DRAW once for every whole-tile shift (-1, 0, +1 tiles along each axis
@@ -48,47 +48,47 @@ double SmoothStep(double edge0, double edge1, double v);
 // cell, how far inside it from its nearest edge, and the direction from that
 // edge into the cell.
 struct CellSample {
-  int id = 0;         // stable per cell, for its tone
-  double edge = 0;    // distance to the nearest edge, pixels (0 on the edge)
-  Vec2 inward{0, 1};  // unit vector from the nearest edge into the cell
+    int id = 0;         // stable per cell, for its tone
+    double edge = 0;    // distance to the nearest edge, pixels (0 on the edge)
+    Vec2 inward{0, 1};  // unit vector from the nearest edge into the cell
 };
 
 // Rough stones: a jittered COLUMNS x ROWS grid of seeds over a W x H tile,
 // each pixel belonging to its nearest seed (wrapping on both axes).
 class StoneCells {
- public:
-  StoneCells(std::uint32_t seed, double w, double h, int columns, int rows, double jitter);
-  CellSample At(double x, double y) const;
+public:
+    StoneCells(std::uint32_t seed, double w, double h, int columns, int rows, double jitter);
+    CellSample At(double x, double y) const;
 
- private:
-  Vec2 Seed(int i, int j) const;  // any i, j: wraps with a tile shift
-  double w_, h_;
-  int columns_, rows_;
-  std::vector<Vec2> seeds_;
+private:
+    Vec2 Seed(int i, int j) const;  // any i, j: wraps with a tile shift
+    double w_, h_;
+    int columns_, rows_;
+    std::vector<Vec2> seeds_;
 };
 
 // Courses of rounded bricks over a W x H tile: COURSES rows, each of
 // PERROW bricks, every other row shifted by half a brick.
 struct BrickCells {
-  double w, h;
-  int courses, perRow;
-  double cornerRadius;
-  CellSample At(double x, double y) const;
+    double w, h;
+    int courses, perRow;
+    double cornerRadius;
+    CellSample At(double x, double y) const;
 };
 
 // How a cell pattern is coloured: a gap between cells, an ink line round
 // each cell, then the cell's face, darkened along the edges facing away
 // from the light and lit along the edges facing it.
 struct CellLook {
-  Rgba face;
-  double toneSpread;  // faces vary by up to this much darker or lighter
-  Rgba gap;
-  Rgba ink;
-  double gapWidth;    // half the gap on each side of an edge
-  double inkWidth;
-  double bevel;       // width of the shade and light bands
-  Vec2 towardLight;
-  double shadeAmount, lightAmount;
+    Rgba face;
+    double toneSpread;  // faces vary by up to this much darker or lighter
+    Rgba gap;
+    Rgba ink;
+    double gapWidth;  // half the gap on each side of an edge
+    double inkWidth;
+    double bevel;  // width of the shade and light bands
+    Vec2 towardLight;
+    double shadeAmount, lightAmount;
 };
 
 // The colour of SAMPLE under LOOK.

@@ -2,5 +2,5 @@
 #include "sounds/sound_forge.h"
 
 int main(int argc, char** argv) {
-  return forge::RunForgeProgram(argc, argv, "forge-sounds", "sounds", forge::ForgeSounds);
+    return forge::RunForgeProgram(argc, argv, "forge-sounds", "sounds", forge::ForgeSounds);
 }

@@ -15,53 +15,53 @@
 namespace forge::sfx {
 
 enum class Wave {
-  Sine,
-  Triangle,
-  Square,  // band-limited pulse (see Duty)
-  Saw,     // band-limited
-  Noise,   // white
-  Grit,    // noise held for one cycle of the pitch: coarse, pitched noise
+    Sine,
+    Triangle,
+    Square,  // band-limited pulse (see Duty)
+    Saw,     // band-limited
+    Noise,   // white
+    Grit,    // noise held for one cycle of the pitch: coarse, pitched noise
 };
 
 enum class FilterKind { None, LowPass, BandPass, HighPass };
 
 struct Layer {
-  Layer(Wave wave, double start, double length);
+    Layer(Wave wave, double start, double length);
 
-  // Pitch: NOTE at the start, moving by GLIDE semitones over GLIDETIME
-  // seconds (the whole layer when 0); CURVE bends the path (1 straight,
-  // below 1 fast at first, above 1 slow at first).
-  Layer& Pitch(double note);
-  Layer& Glide(double semitones, double time = 0, double curve = 1);
-  // A pitch wobble of DEPTH semitones at RATE Hz, dying away with time
-  // constant FADE (0: steady).
-  Layer& Vibrato(double depth, double rate, double fade = 0);
-  Layer& Duty(double duty);
-  // Loudness: linear rise over ATTACK, exponential fall with time constant
-  // DECAY (0: held), linear fade over the last RELEASE seconds.
-  Layer& Envelope(double attack, double decay, double release);
-  Layer& Gain(double gain);
-  // A loudness wobble: DEPTH 0..1 at RATE Hz (the rate may drift to RATEEND).
-  Layer& Tremolo(double depth, double rate, double rateEnd = -1);
-  // Phase modulation by a sine at RATIO times the pitch, its index moving
-  // from INDEX to INDEXEND over the layer: bells, metal, rubber.
-  Layer& Fm(double ratio, double index, double indexEnd);
-  // A filter whose cutoff moves from CUTOFF to CUTOFFEND (geometrically).
-  Layer& Filtered(FilterKind kind, double cutoff, double cutoffEnd, double q = 0.707);
-  Layer& Seed(std::uint32_t seed);
+    // Pitch: NOTE at the start, moving by GLIDE semitones over GLIDETIME
+    // seconds (the whole layer when 0); CURVE bends the path (1 straight,
+    // below 1 fast at first, above 1 slow at first).
+    Layer& Pitch(double note);
+    Layer& Glide(double semitones, double time = 0, double curve = 1);
+    // A pitch wobble of DEPTH semitones at RATE Hz, dying away with time
+    // constant FADE (0: steady).
+    Layer& Vibrato(double depth, double rate, double fade = 0);
+    Layer& Duty(double duty);
+    // Loudness: linear rise over ATTACK, exponential fall with time constant
+    // DECAY (0: held), linear fade over the last RELEASE seconds.
+    Layer& Envelope(double attack, double decay, double release);
+    Layer& Gain(double gain);
+    // A loudness wobble: DEPTH 0..1 at RATE Hz (the rate may drift to RATEEND).
+    Layer& Tremolo(double depth, double rate, double rateEnd = -1);
+    // Phase modulation by a sine at RATIO times the pitch, its index moving
+    // from INDEX to INDEXEND over the layer: bells, metal, rubber.
+    Layer& Fm(double ratio, double index, double indexEnd);
+    // A filter whose cutoff moves from CUTOFF to CUTOFFEND (geometrically).
+    Layer& Filtered(FilterKind kind, double cutoff, double cutoffEnd, double q = 0.707);
+    Layer& Seed(std::uint32_t seed);
 
-  Wave wave;
-  double start, length;
-  double note = 69, glide = 0, glideTime = 0, glideCurve = 1;
-  double vibratoDepth = 0, vibratoRate = 0, vibratoFade = 0;
-  double duty = 0.5;
-  double attack = 0.002, decay = 0, release = 0.01;
-  double gain = 1;
-  double tremoloDepth = 0, tremoloRate = 0, tremoloRateEnd = -1;
-  double fmRatio = 0, fmIndex = 0, fmIndexEnd = 0;
-  FilterKind filter = FilterKind::None;
-  double cutoff = 1000, cutoffEnd = 1000, q = 0.707;
-  std::uint32_t seed = 1;
+    Wave wave;
+    double start, length;
+    double note = 69, glide = 0, glideTime = 0, glideCurve = 1;
+    double vibratoDepth = 0, vibratoRate = 0, vibratoFade = 0;
+    double duty = 0.5;
+    double attack = 0.002, decay = 0, release = 0.01;
+    double gain = 1;
+    double tremoloDepth = 0, tremoloRate = 0, tremoloRateEnd = -1;
+    double fmRatio = 0, fmIndex = 0, fmIndexEnd = 0;
+    FilterKind filter = FilterKind::None;
+    double cutoff = 1000, cutoffEnd = 1000, q = 0.707;
+    std::uint32_t seed = 1;
 };
 
 // The layers mixed into one mono clip as long as the latest layer end.

@@ -15,12 +15,12 @@ namespace forge {
 using SoundFn = PcmClip (*)(const SoundAsset& asset);
 
 struct SoundBinding {
-  const char* path;  // the game's path of the file
-  SoundFn render;
-  // Frames between the game's requests of a sound it repeats on a schedule
-  // (each restarts it), 0 for one that plays once: the loudness is set as it
-  // is heard.
-  int requestFrames = 0;
+    const char* path;  // the game's path of the file
+    SoundFn render;
+    // Frames between the game's requests of a sound it repeats on a schedule
+    // (each restarts it), 0 for one that plays once: the loudness is set as it
+    // is heard.
+    int requestFrames = 0;
 };
 
 // The game's frames per second.
