@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -72,8 +72,8 @@ void QuietLog() {
 using Bytes = std::string;
 
 // Bytes that mean something to the game's readers.
-const char kTelling[] = {0, '\n', '\r', ',', '/', '-', '+', '.', 'C', 'X', '0', '9', '\xff', '\x7f',
-                         '\x80', '\x81', ' ', 'e', 'n'};
+const char kTelling[] = {0,   '\n', '\r',   ',',    '/',    '-',    '+', '.', 'C', 'X',
+                         '0', '9',  '\xff', '\x7f', '\x80', '\x81', ' ', 'e', 'n'};
 
 Bytes Mutate(const std::vector<Bytes>& seeds, std::mt19937& rng) {
     auto below = [&](size_t n) { return n == 0 ? 0 : static_cast<size_t>(rng() % n); };
@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const char* name = std::strrchr(argv[0], '/');
-    std::snprintf(FindingPath, sizeof FindingPath, "%s-finding", name != nullptr ? name + 1 : argv[0]);
+    std::snprintf(FindingPath, sizeof FindingPath, "%s-finding",
+                  name != nullptr ? name + 1 : argv[0]);
     for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, OnSignal);
     if (__sanitizer_set_death_callback != nullptr) __sanitizer_set_death_callback(KeepFinding);
     QuietLog();
@@ -156,8 +157,9 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     long done = 0;
     for (; done < runs; ++done) {
-        if (done % 64 == 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                                            start).count() > seconds) {
+        if (done % 64 == 0 &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >
+                seconds) {
             break;
         }
         run(Mutate(seeds, rng));

@@ -34,7 +34,7 @@ struct SimOptions {
     std::vector<SimScreenshot> screenshots;
     bool window = false;
     std::string recordPath;  // "" none: where the input held in each frame is written
-    bool monkey = false;  // random play (a soak) instead of the input script
+    bool monkey = false;     // random play (a soak) instead of the input script
     uint32_t monkeySeed = 0;
 };
 
