@@ -68,7 +68,7 @@ TEST(ReadOnlyTree, StartsPlaysAndReportsItsFailedSaves) {
                          std::filesystem::perms::others_exec);
     const ProgramRun run =
         RunProgram({"/usr/sbin/runuser", "-u", "nobody", "--", VERMINA2_SIM, "--root", tree.path(),
-                    "--monkey", "1", "--frames", "30000"});
+                    "--monkey", "1", "--frames", "50000"});
     ASSERT_EQ(run.exitCode, 0) << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
     for (const char* line :
          {"Log.txt: cannot be written: Permission denied", "scenes not reached: none",
