@@ -93,11 +93,13 @@ int InitOffscreen() {
 
 void ShowInWindow() {
     SDL_Renderer* r = TheCore.renderer;
+    // The window first: with a target set, SDL reports the target's size as
+    // the output, and the picture would never leave 1000 x 750 at the corner.
+    SDL_SetRenderTarget(r, nullptr);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(r, &outW, &outH);
     const KitRect box = KitScaledRect(outW, outH, TheCore.scaling);
     const SDL_Rect dst{box.x, box.y, box.w, box.h};
-    SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -149,6 +151,24 @@ bool OnSomeDisplay(const SDL_Rect& place) {
     return false;
 }
 
+// A window manager that frames the window only after it was placed puts the
+// frame where the window was asked to be, and the window lands lower by its
+// title bar (each restart a little lower). Once the frame's size is known,
+// the place is asked for again, which SDL then measures to the window itself.
+void SettleWindowPlace() {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (KitIsFullscreen() ||
+        SDL_GetWindowBordersSize(TheCore.window, &top, &left, &bottom, &right) != 0 ||
+        top + left + bottom + right == 0) {
+        return;
+    }
+    TheCore.placeToSettle = false;
+    const SDL_Point& asked = TheCore.askedPlace;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(TheCore.window, &x, &y);
+    if (x != asked.x || y != asked.y) SDL_SetWindowPosition(TheCore.window, asked.x, asked.y);
+}
+
 }  // namespace
 
 KitWindowPlace KitGetWindowPlace() {
@@ -172,6 +192,8 @@ void KitSetWindowPlace(const KitWindowPlace& place) {
         SDL_SetWindowSize(TheCore.window, r.w, r.h);
         SDL_SetWindowPosition(TheCore.window, r.x, r.y);
         TheCore.windowed = r;
+        TheCore.placeToSettle = true;
+        TheCore.askedPlace = SDL_Point{r.x, r.y};
     }
     KitSetFullscreen(place.fullscreen);
 }
@@ -284,6 +306,7 @@ int KitProcessMessages() {
             default: kit::InputEvent(event); break;
         }
     }
+    if (TheCore.placeToSettle) SettleWindowPlace();
     return closing;
 }
 

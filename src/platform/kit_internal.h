@@ -27,6 +27,10 @@ struct Core {
     bool fullscreen = false;  // offscreen: what a window would be
     bool attentionLost = false;
     SDL_Rect windowed{0, 0, 1000, 750};  // the window's last place when not fullscreen
+    // The remembered place put back at the start, asked for again once the
+    // window manager's frame is known (see SettleWindowPlace).
+    bool placeToSettle = false;
+    SDL_Point askedPlace{0, 0};
 };
 extern Core TheCore;
 
