@@ -94,3 +94,15 @@ foreach(src ${VERMINA2_FUZZ_TARGETS})
   add_test(NAME FuzzSmoke.${name}
     COMMAND ${name}_smoke -runs=20000 -seconds=15 ${CMAKE_SOURCE_DIR}/tests/fuzz/${name}_seeds)
 endforeach()
+
+# The game in a real window, on an Xvfb screen of its own with a window
+# manager: the first screens and a clean close, then scaling, fullscreen and
+# the remembered window. Labelled `window`; their screenshots are kept in
+# window-shots/.
+foreach(name smoke window_manager)
+  add_test(NAME window.${name}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/${name}.sh
+            $<TARGET_FILE:vermina2> $<TARGET_FILE:vermina2-sim> ${VERMINA2_RUN_DIR})
+  set_tests_properties(window.${name} PROPERTIES LABELS window TIMEOUT 900
+    ENVIRONMENT "XS_SHOTS=${CMAKE_BINARY_DIR}/window-shots")
+endforeach()
