@@ -24,8 +24,8 @@
 #                             with the window manager; XS_TREE, a copy of
 #                             the runtime tree TREE; XS_REFS, the folder of
 #                             the reference frames drawn there by SIM
-#   xs_launch LOG CMD...      starts CMD in the background with the dummy sound
-#                             driver, output to LOG; sets XS_GAME_PID
+#   xs_launch LOG CMD...      starts CMD in the background on X with the dummy
+#                             sound driver, output to LOG; sets XS_GAME_PID
 #   xs_window_of PID          prints the id of the process's visible window,
 #                             waiting up to a minute for it to show
 #   xs_visible_window PID     the same at once; fails when there is none
@@ -46,8 +46,14 @@
 #                             (WM_DELETE_WINDOW, as its close button does)
 #   xs_gone PID               the process has ended
 #   xs_wait_exit PID SECS     waits for the process to end; sets XS_EXIT_CODE
+#   xs_compare METRIC PICTURE PICTURE
+#                             ImageMagick's measure of their difference
 #   xs_shows FILE GEOM REF [MAX]
 #                             the region GEOM of FILE shows the picture REF
+#   xs_shows_faded FILE GEOM REF
+#                             the same at any brightness but black
+#   xs_shot_then CHECK WIN FILE GEOM REF
+#                             a screenshot of WIN into FILE, then CHECK on it
 #   xs_logo_to_title WIN GEOM REFS DIR
 #                             from the logo to the title with a held key, the
 #                             picture in the window region GEOM; shots into DIR
@@ -162,7 +168,8 @@ xs_game_session() {
 xs_launch() {
     local log=$1
     shift
-    SDL_AUDIODRIVER=dummy "$@" >"$log" 2>&1 &
+    # On X whatever the caller's environment prefers (a dummy driver, Wayland).
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" >"$log" 2>&1 &
     XS_GAME_PID=$!
     XS_PIDS+=("$XS_GAME_PID")
 }
@@ -195,13 +202,19 @@ xs_shot() {
         xs_fail "no screenshot of $1: $(cat "$XS_TMP/import.log")"
 }
 
-xs_rmse() {
+# compare's measure of two pictures: RMSE prints "absolute (normalised)",
+# NCC the correlation alone. It exits 1 when the pictures differ at all; 2 is
+# an error.
+xs_compare() {
     local out
-    # compare prints "absolute (normalised)" and exits 1 when the pictures
-    # differ at all; 2 is an error.
-    out=$(compare -metric RMSE "$1" "$2" null: 2>&1) || [ $? -eq 1 ] ||
-        xs_fail "cannot compare $1 with $2: $out"
-    echo "$out" | sed -n 's/.*(\([0-9.e+-]*\)).*/\1/p'
+    out=$(compare -metric "$1" "$2" "$3" null: 2>&1) || [ $? -eq 1 ] ||
+        xs_fail "cannot compare $2 with $3: $out"
+    out=${out##*(}
+    echo "${out%)}"
+}
+
+xs_rmse() {
+    xs_compare RMSE "$1" "$2"
 }
 
 xs_region_diff() {
@@ -238,26 +251,33 @@ XS_SHOTS=${XS_SHOTS:-$PWD/window-shots}
 # (0.08 by default: the same picture, drawn by another renderer or scaled).
 xs_shows() {
     local diff
-    # Inside xs_until, set -e is off: a failed comparison fails the check.
+    # Under xs_until, set -e is off: a failed comparison fails the check.
     diff=$(xs_region_diff "$1" "$2" "$3") || return 1
     awk -v diff="$diff" -v max="${4:-0.08}" 'BEGIN { exit !(diff <= max) }'
 }
 
-xs_shot_shows() {
-    xs_shot "$1" "$2"
-    xs_shows "$2" "$3" "$4"
+# The same at any brightness but black (the correlation ignores a fade).
+xs_shows_faded() {
+    local ncc
+    ncc=$(xs_compare NCC "${1}[$2]" "${3}[${2%%+*}!]") || return 1
+    awk -v ncc="$ncc" 'BEGIN { exit !(ncc >= 0.95) }'
+}
+
+xs_shot_then() {
+    xs_shot "$2" "$3"
+    "$1" "$3" "$4" "$5"
 }
 
 # The game's first screens, with the picture in the window's region GEOM:
-# waits for the logo at full brightness, holds the attack key (Z) until the
+# waits for the logo, faded in or out, holds the attack key (Z) until the
 # title shows, and keeps both shots in DIR (logo.png, title.png). REFS holds
 # the reference frames of xs_reference_frames.
 xs_logo_to_title() {
     local win=$1 geom=$2 refs=$3 dir=$4
-    xs_until 60 xs_shot_shows "$win" "$dir/logo.png" "$geom" "$refs/logo.png" ||
+    xs_until 60 xs_shot_then xs_shows_faded "$win" "$dir/logo.png" "$geom" "$refs/logo.png" ||
         xs_fail "no logo in $geom of the window (last shot: $dir/logo.png)"
     xdotool windowactivate --sync "$win" keydown z
-    xs_until 30 xs_shot_shows "$win" "$dir/title.png" "$geom" "$refs/title.png" ||
+    xs_until 30 xs_shot_then xs_shows "$win" "$dir/title.png" "$geom" "$refs/title.png" ||
         xs_fail "the held key did not bring the title (last shot: $dir/title.png)"
     xdotool keyup z
     awk -v d="$(xs_rmse "$dir/logo.png[$geom]" "$dir/title.png[$geom]")" 'BEGIN { exit !(d > 0.2) }' ||
