@@ -61,9 +61,11 @@ soak: setup
 		--monkey $(SOAK_SEED) --frames $(SOAK_FRAMES) 2> ../soak.log; \
 		status=$$?; tail -n 1 ../soak.log; exit $$status
 
+# The frame and load benches, then the pacing in a window (tools/pace/pacing).
 bench: SETUP_NEED = test
 bench: build
 	cd $(BUILD)/run && ../vermina2-bench
+	tools/pace/pacing $(BUILD)
 
 # The house style (.clang-format) over every C++ file: the game, the tools and
 # the tests.

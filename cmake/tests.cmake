@@ -16,7 +16,7 @@ add_dependencies(vermina2-tests vermina2-sim vermina2)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/save_state_test.cpp PROPERTIES
   COMPILE_DEFINITIONS "VERMINA2_CORE_LIBRARY=\"$<TARGET_FILE:vermina2_core>\";VERMINA2_KIT_LIBRARY=\"$<TARGET_FILE:vermina2_kit>\"")
 # The kit's own tests make and read pictures with SDL directly.
-target_link_libraries(vermina2-tests PRIVATE vermina2_level GTest::gtest GTest::gtest_main PkgConfig::SDL2)
+target_link_libraries(vermina2-tests PRIVATE vermina2_level vermina2_pace GTest::gtest GTest::gtest_main PkgConfig::SDL2)
 gtest_discover_tests(vermina2-tests
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DISCOVERY_TIMEOUT 60

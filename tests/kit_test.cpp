@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/kit.h"
@@ -503,6 +505,27 @@ TEST_F(Kit, InjectedInputReplacesTheDevicesUntilTheNextStart) {
     KitGetKeyState(keys);
     EXPECT_EQ(keys[KeyZ], 0);
     EXPECT_EQ(KitGetPadState(), 0);
+}
+
+// A window's presents come 60 a second, never faster; after a stall the clock
+// starts over instead of rushing the missed frames out one after another.
+TEST_F(Kit, WindowPresentsArePacedAndAStallStartsOver) {
+    KitShutdown();
+    setenv("SDL_VIDEODRIVER", "dummy", 0);  // as CTest runs it: no display needed
+    ASSERT_EQ(KitInit(KitMode::Window, "pacing"), 0);
+    using Clock = std::chrono::steady_clock;
+    auto frames = [](Clock::time_point since) {
+        return std::chrono::duration<double>(Clock::now() - since).count() * 60.0;
+    };
+    KitPresent();  // the clock starts at the first present
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < 30; ++i) KitPresent();
+    EXPECT_GE(frames(start), 29.0);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const Clock::time_point resumed = Clock::now();
+    for (int i = 0; i < 4; ++i) KitPresent();
+    EXPECT_GE(frames(resumed), 2.9) << "the twelve frames missed in the stall were rushed out";
 }
 
 // Where the 1000 x 750 picture lands: Fit fills one side of any window;

@@ -205,7 +205,7 @@ TEST(SaveStateRegistry, EveryGlobalOfTheKitIsSavedOrOutsideTheGame) {
     // The window and its clock, the log and open files, loaded pictures and
     // fonts, the pads and the mixer, and the capture's own scratch record.
     static const std::set<std::string> kOutsideTheGame = {
-        "kit::TheCore",  "ClearR",   "ClearG", "ClearB",      "NextDue",   "LastPresentStart",
+        "kit::TheCore",  "ClearR",   "ClearG", "ClearB",      "PaceStart", "PacedFrames", "LastPresentStart",
         "LastFrameMs",   "Files",    "Lines",  "LogFile",     "LogOn",     "LastLineOpen",
         "Records",       "Images",   "Sheets", "SheetByPath", "Cache",     "CacheIndex",
         "Fonts",         "FontPath", "TtfUp",  "Pads",        "RealAudio", "MixFreq",

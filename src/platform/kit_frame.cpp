@@ -1,8 +1,13 @@
 // Start-up, window messages, clearing and presenting the draw screen, frame
 // pacing, screenshots and the message box.
 #include <SDL_image.h>
+#include <dirent.h>
+#include <time.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "platform/kit_internal.h"
 
@@ -17,24 +22,85 @@ namespace {
 int ClearR = 0, ClearG = 0, ClearB = 0;
 uint64_t FrameCount = 0;
 
-// Pacing: the next present is due at NextDue (performance-counter ticks).
-uint64_t NextDue = 0;
-uint64_t LastPresentStart = 0;
+// Pacing: present number PacedFrames since PaceStart is due at
+// PaceStart + PacedFrames / 60 s, on the system's monotonic clock (the one
+// the display server and clock_nanosleep use; SDL's counter runs on the raw
+// clock, which slowly parts from it).
+int64_t PaceStart = 0;
+int64_t PacedFrames = 0;
+int64_t LastPresentStart = 0;
 double LastFrameMs = 0.0;
 
-double TicksToMs(uint64_t ticks) {
-    return static_cast<double>(ticks) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+constexpr int64_t kNsPerSecond = 1000000000;
+
+int64_t NowNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<int64_t>(t.tv_sec) * kNsPerSecond + t.tv_nsec;
 }
 
+int64_t NextDue() { return PaceStart + PacedFrames * kNsPerSecond / 60; }
+
+// Mesa's GL rasterisers that run on the processor. Behind SDL's GL renderer
+// they hold every draw of a frame until the present and then spread it over
+// several threads: presents that vary in length and more than a core busy,
+// where SDL's own software renderer draws as the calls come and presents
+// with one copy.
+bool RasterisesOnTheProcessor(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const unsigned char*(SDLCALL*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) return false;
+    const char* text = reinterpret_cast<const char*>(name);
+    KitLog("renderer: %s on %s\n", info.name, text);
+    return std::strstr(text, "llvmpipe") != nullptr || std::strstr(text, "softpipe") != nullptr ||
+           std::strstr(text, "swrast") != nullptr || std::strstr(text, "Software Rasterizer") != nullptr;
+}
+
+// A GPU shows as a DRM device or as NVIDIA's own. Without one, SDL's GL
+// renderer could only be a processor rasteriser, which is then not even
+// loaded (it costs start-up time and memory).
+bool HasGpuDevice() {
+    if (access("/dev/nvidia0", F_OK) == 0) return true;
+    DIR* dri = opendir("/dev/dri");
+    if (dri == nullptr) return false;
+    bool found = false;
+    while (const dirent* entry = readdir(dri)) {
+        found = found || std::strncmp(entry->d_name, "card", 4) == 0 ||
+                std::strncmp(entry->d_name, "renderD", 7) == 0;
+    }
+    closedir(dri);
+    return found;
+}
+
+// A GPU's renderer with vsync where there is one; on a machine without, SDL's
+// software renderer. A renderer named in SDL_RENDER_DRIVER is kept as it is.
 SDL_Renderer* MakeWindowRenderer(SDL_Window* window) {
-    const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, accelerated | SDL_RENDERER_PRESENTVSYNC);
-    if (r == nullptr) r = SDL_CreateRenderer(window, -1, accelerated);
+    // The software renderer presents faster without the framebuffer
+    // emulation; the GPU's renderers do not use it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool byHand = chosen != nullptr && *chosen != '\0';
+    SDL_Renderer* r = nullptr;
+    if (byHand || HasGpuDevice()) {
+        const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        r = SDL_CreateRenderer(window, -1, accelerated | SDL_RENDERER_PRESENTVSYNC);
+        if (r == nullptr) r = SDL_CreateRenderer(window, -1, accelerated);
+    }
+    if (r != nullptr && !byHand && RasterisesOnTheProcessor(r)) {
+        SDL_DestroyRenderer(r);
+        r = nullptr;
+    }
     if (r == nullptr) {
-        // The software path presents faster without the framebuffer emulation.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
+    SDL_RendererInfo info;
+    if (r != nullptr && SDL_GetRendererInfo(r, &info) == 0) KitLog("renderer: %s\n", info.name);
     return r;
 }
 
@@ -114,19 +180,20 @@ void ShowInWindow() {
 }
 
 void WaitForDue() {
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    const uint64_t period = freq / 60;
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (NextDue == 0 || now > NextDue + 4 * period) {
+    const int64_t now = NowNs();
+    if (PacedFrames == 0 || now > NextDue() + 4 * kNsPerSecond / 60) {
         // First frame, or far behind (a stall, a dragged window): start over
         // rather than rush to catch up.
-        NextDue = now;
+        PaceStart = now;
+        PacedFrames = 0;
         return;
     }
-    while (now < NextDue) {
-        double leftMs = TicksToMs(NextDue - now);
-        if (leftMs > 2.0) SDL_Delay(static_cast<Uint32>(leftMs - 1.5));
-        now = SDL_GetPerformanceCounter();
+    // One sleep to the due time: no spinning, and no early wake-up to make
+    // up for a coarse timer.
+    const int64_t due = NextDue();
+    const timespec until{static_cast<time_t>(due / kNsPerSecond),
+                         static_cast<long>(due % kNsPerSecond)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
     }
 }
 
@@ -231,7 +298,8 @@ int KitInit(KitMode mode, const char* title) {
     TheCore = kit::Core{};
     TheCore.mode = mode;
     FrameCount = 0;
-    NextDue = 0;
+    PaceStart = 0;
+    PacedFrames = 0;
     LastPresentStart = 0;
     LastFrameMs = 0.0;
     ClearR = ClearG = ClearB = 0;
@@ -335,17 +403,17 @@ int KitClearScreen() {
 
 void KitPresent() {
     if (!TheCore.up) return;
-    uint64_t start = SDL_GetPerformanceCounter();
-    LastFrameMs = LastPresentStart != 0 ? TicksToMs(start - LastPresentStart) : 0.0;
+    const int64_t start = NowNs();
+    LastFrameMs = LastPresentStart != 0 ? static_cast<double>(start - LastPresentStart) / 1e6 : 0.0;
     LastPresentStart = start;
     if (TheCore.mode == KitMode::Window) {
         ShowInWindow();
         WaitForDue();
         SDL_RenderPresent(TheCore.renderer);
         SDL_SetRenderTarget(TheCore.renderer, TheCore.drawScreen);
-        // Next frame is due one period after this one was due, not after it
-        // was shown: no drift over minutes.
-        NextDue += SDL_GetPerformanceFrequency() / 60;
+        // The next frame is due one period after this one was due, not after
+        // it was shown: no drift over minutes.
+        ++PacedFrames;
     }
     ++FrameCount;
     kit::SoundFrame();
