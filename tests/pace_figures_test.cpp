@@ -58,17 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
         PaceCase{"Judder", Repeat({10.0, 2 * kFrame - 10.0}, 300), 3.0, 60.0, 0.0, 0.5, 0.0, 10.0,
                  10.0, 2 * kFrame - 10.0, false},
         // One frame in 600 shown twice as long: the run falls a frame behind.
-        PaceCase{"OneFrameLate", [] {
+        PaceCase{"OneFrameLate",
+                 [] {
                      auto v = Repeat({kFrame}, 599);
                      v.push_back(2 * kFrame);
                      return v;
                  }(),
-                 3.0, 36000.0 / 601.0, 599.0 / 600.0, 1.0 / 600.0,
-                 -1.0, kFrame, kFrame, kFrame, false},
+                 3.0, 36000.0 / 601.0, 599.0 / 600.0, 1.0 / 600.0, -1.0, kFrame, kFrame, kFrame,
+                 false},
         // The band's edges count as within it; a hair past them does not. The
         // pair averages a frame, so fps and drift stay on the mark.
-        PaceCase{"BandEdges", Repeat({kFrame - 2.0, kFrame + 2.0, kFrame - 2.05, kFrame + 2.05}, 150),
-                 3.0, 60.0, 0.5, 0.5, 0.0, kFrame - 2.05, kFrame - 2.0, kFrame + 2.05, false},
+        PaceCase{"BandEdges",
+                 Repeat({kFrame - 2.0, kFrame + 2.0, kFrame - 2.05, kFrame + 2.05}, 150), 3.0, 60.0,
+                 0.5, 0.5, 0.0, kFrame - 2.05, kFrame - 2.0, kFrame + 2.05, false},
         PaceCase{"TooMuchCpu", Repeat({kFrame}, 600), 7.5, 60.0, 1.0, 0.0, 0.0, kFrame, kFrame,
                  kFrame, false}),
     [](const ::testing::TestParamInfo<PaceCase>& run) { return run.param.name; });
@@ -89,8 +91,9 @@ TEST(PaceFigures, FewerThanTwoFramesGiveNothingAndMissTheGoals) {
 TEST(PaceFigures, PrintsEachFigureWithItsGoalAndVerdict) {
     const std::string text =
         FormatPaceFigures(ComputePaceFigures(TimesFrom(Repeat({kFrame}, 600)), 9.0), "software");
-    for (const char* part : {"software: 601 frames seen over 10.0 s", "60.00    goal 60.0", "met",
-                             "goal >= 99 %", "goal |drift| <= 1", "90.0 %   goal <= 70 % of a core MISSED"}) {
+    for (const char* part :
+         {"software: 601 frames seen over 10.0 s", "60.00    goal 60.0", "met", "goal >= 99 %",
+          "goal |drift| <= 1", "90.0 %   goal <= 70 % of a core MISSED"}) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     }
 }

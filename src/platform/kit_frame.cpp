@@ -59,7 +59,8 @@ bool RasterisesOnTheProcessor(SDL_Renderer* r) {
     const char* text = reinterpret_cast<const char*>(name);
     KitLog("renderer: %s on %s\n", info.name, text);
     return std::strstr(text, "llvmpipe") != nullptr || std::strstr(text, "softpipe") != nullptr ||
-           std::strstr(text, "swrast") != nullptr || std::strstr(text, "Software Rasterizer") != nullptr;
+           std::strstr(text, "swrast") != nullptr ||
+           std::strstr(text, "Software Rasterizer") != nullptr;
 }
 
 // A GPU shows as a DRM device or as NVIDIA's own. Without one, SDL's GL

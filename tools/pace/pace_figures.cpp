@@ -50,21 +50,21 @@ PaceFigures ComputePaceFigures(const std::vector<double>& timesMs, double cpuSec
 std::string FormatPaceFigures(const PaceFigures& f, const std::string& label) {
     auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
     char text[1024];
-    std::snprintf(
-        text, sizeof text,
-        "%s: %d frames seen over %.1f s\n"
-        "  fps                          %7.2f    goal 60.0           %s\n"
-        "  intervals within 16.67+-2 ms %6.1f %%   goal >= 99 %%        %s\n"
-        "  interval p1 / p50 / p99      %.1f / %.1f / %.1f ms\n"
-        "  intervals over 17.5 ms       %6.1f %%\n"
-        "  drift                        %+7.2f frames   goal |drift| <= 1   %s\n"
-        "  CPU                          %6.1f %%   goal <= 70 %% of a core %s\n"
-        "  CPU time a frame             %6.2f ms\n",
-        label.c_str(), f.frames, f.seconds, f.fps, verdict(FpsMet(f.fps)), f.withinShare * 100.0,
-        verdict(f.withinShare >= kPaceWithinGoal), f.p1Ms, f.p50Ms, f.p99Ms,
-        f.over17_5Share * 100.0, f.driftFrames, verdict(std::fabs(f.driftFrames) <= kPaceDriftGoalFrames),
-        f.cpuShare * 100.0, verdict(f.cpuShare <= kPaceCpuGoal),
-        f.fps > 0 ? f.cpuShare * 1000.0 / f.fps : 0.0);
+    std::snprintf(text, sizeof text,
+                  "%s: %d frames seen over %.1f s\n"
+                  "  fps                          %7.2f    goal 60.0           %s\n"
+                  "  intervals within 16.67+-2 ms %6.1f %%   goal >= 99 %%        %s\n"
+                  "  interval p1 / p50 / p99      %.1f / %.1f / %.1f ms\n"
+                  "  intervals over 17.5 ms       %6.1f %%\n"
+                  "  drift                        %+7.2f frames   goal |drift| <= 1   %s\n"
+                  "  CPU                          %6.1f %%   goal <= 70 %% of a core %s\n"
+                  "  CPU time a frame             %6.2f ms\n",
+                  label.c_str(), f.frames, f.seconds, f.fps, verdict(FpsMet(f.fps)),
+                  f.withinShare * 100.0, verdict(f.withinShare >= kPaceWithinGoal), f.p1Ms, f.p50Ms,
+                  f.p99Ms, f.over17_5Share * 100.0, f.driftFrames,
+                  verdict(std::fabs(f.driftFrames) <= kPaceDriftGoalFrames), f.cpuShare * 100.0,
+                  verdict(f.cpuShare <= kPaceCpuGoal),
+                  f.fps > 0 ? f.cpuShare * 1000.0 / f.fps : 0.0);
     return text;
 }
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 struct PaceFigures {
-    int frames = 0;            // frames seen, the first included
-    double seconds = 0;        // from the first frame seen to the last
-    double fps = 0;            // intervals per second
-    double p1Ms = 0;           // the 1st, 50th and 99th percentile interval
+    int frames = 0;      // frames seen, the first included
+    double seconds = 0;  // from the first frame seen to the last
+    double fps = 0;      // intervals per second
+    double p1Ms = 0;     // the 1st, 50th and 99th percentile interval
     double p50Ms = 0;
     double p99Ms = 0;
     double withinShare = 0;    // intervals within 16.67 +- 2 ms, 0..1

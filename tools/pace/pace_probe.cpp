@@ -80,7 +80,8 @@ Window FindWindow(Display* dpy, Window w, long pid) {
     unsigned int count = 0;
     if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) return 0;
     Window found = 0;
-    for (unsigned int i = 0; i < count && found == 0; ++i) found = FindWindow(dpy, children[i], pid);
+    for (unsigned int i = 0; i < count && found == 0; ++i)
+        found = FindWindow(dpy, children[i], pid);
     if (children != nullptr) XFree(children);
     return found;
 }
