@@ -112,8 +112,11 @@ xdotool windowactivate --sync "$win" key F11
 wait_geometry "$left" "run 3 leaves fullscreen"
 close_game
 
-# Run 4: --fullscreen outranks the remembered window.
+# Run 4: --fullscreen outranks the remembered window, and the picture fills
+# the screen's height from the first screen on.
 start_game --fullscreen
 wait_geometry "0 0 1920 1080" "--fullscreen"
+xs_until 60 xs_shot_then xs_shows_faded "$win" "$shots/fullscreen-start.png" 1440x1080+240+0 \
+    "$refs/logo.png" || xs_fail "--fullscreen: no logo at 1440x1080+240+0 (see $shots/fullscreen-start.png)"
 close_game
 echo "scaling, fullscreen and the remembered window: ok"
