@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game's window under a stacking window manager on a 1920 x 1080 screen:
 # the picture is placed as the scaling mode says in a resized window and in
-# fullscreen (F11 and --fullscreen), and the window comes back as it was
-# left (place, size, fullscreen) when the game starts again.
+# fullscreen (F11, Alt+Enter and --fullscreen), and the window comes back as
+# it was left (place, size, fullscreen) when the game starts again.
 #   window_manager.sh GAME SIM RUNTIME_TREE
 set -euo pipefail
 game=$1 sim=$2 run=$3
@@ -105,11 +105,12 @@ xdotool key F11
 picture_case integer-fullscreen 1920 1080 1000 750 460 165 0.01
 close_game
 
-# Run 3: fullscreen is remembered, and F11 returns to the window it left.
+# Run 3: fullscreen is remembered, and Alt+Enter (the other toggle) returns
+# to the window it left.
 start_game
 wait_geometry "0 0 1920 1080" "run 3 restores fullscreen"
-xdotool windowactivate --sync "$win" key F11
-wait_geometry "$left" "run 3 leaves fullscreen"
+xdotool windowactivate --sync "$win" key alt+Return
+wait_geometry "$left" "run 3 leaves fullscreen with Alt+Enter"
 close_game
 
 # Run 4: --fullscreen outranks the remembered window, and the picture fills
