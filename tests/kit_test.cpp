@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "platform/kit.h"
+#include "platform/kit_memory.h"
 #include "platform/kit_window.h"
 
 namespace {
@@ -222,6 +224,136 @@ TEST_F(Kit, ImagesLoadWholeAndCutIntoFrames) {
     EXPECT_EQ(KitLogLines()[0], "image load error: dat/img/missing.png");
     EXPECT_NE(KitGetImageSize(kBadImage, &w, &h), 0);
     EXPECT_NE(KitGetImageSize(kNoImage, &w, &h), 0);
+}
+
+// Loading reads only a PNG's or JPEG's size (any other picture is decoded
+// at once); the pixels are decoded by the first draw, in whatever layout the
+// file holds them, and come out the same through both filters (the second
+// filter decodes the file again).
+TEST_F(Kit, PicturesAreDecodedByTheirFirstDrawInEveryLayout) {
+    enum Kind { Png, Jpeg, Bmp };
+    struct Case {
+        const char* path;
+        Uint32 format;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"rgba.png", SDL_PIXELFORMAT_ARGB8888, Png},
+        {"rgb.png", SDL_PIXELFORMAT_RGB24, Png},
+        {"photo.jpg", SDL_PIXELFORMAT_RGB24, Jpeg},
+        {"argb.bmp", SDL_PIXELFORMAT_ARGB8888, Bmp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 12, 8, 32, c.format);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0x20, 0x90, 0xE0, 0xFF));
+        const int saved = c.kind == Png    ? IMG_SavePNG(s, c.path)
+                          : c.kind == Jpeg ? IMG_SaveJPG(s, c.path, 100)
+                                           : SDL_SaveBMP(s, c.path);
+        ASSERT_EQ(saved, 0);
+        SDL_FreeSurface(s);
+
+        KitClearLogLines();
+        GraphicHandle pic = KitLoadImage(c.path);
+        ASSERT_GT(pic, 0);
+        int w = 0, h = 0;
+        ASSERT_EQ(KitGetImageSize(pic, &w, &h), 0);
+        EXPECT_EQ(w * 1000 + h, 12008);
+        KitSetBackgroundColour(0, 0, 0);
+        KitClearScreen();
+        KitDrawImage(0, 0, pic, true);
+        KitSetDrawFilter(KitFilterBilinear);
+        KitDrawExtendImage(100, 0, 124, 16, pic, true);
+        KitSetDrawFilter(KitFilterNearest);
+        ASSERT_EQ(KitSaveScreenPng("shot.png"), 0);
+        for (int x : {5, 110}) {
+            const unsigned p = ShotPixel("shot.png", x, 4);
+            const int rgb[3] = {static_cast<int>(p >> 16), static_cast<int>((p >> 8) & 0xFF),
+                                static_cast<int>(p & 0xFF)};
+            const int want[3] = {0x20, 0x90, 0xE0};
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(rgb[i], want[i], c.kind == Jpeg ? 6 : 0) << x;
+        }
+        EXPECT_TRUE(KitLogLines().empty()) << KitLogLines().front();
+    }
+}
+
+// A file whose header is whole but whose pixels are not loads (its size is
+// known), is named in the log once by the first draw that needs it, and
+// draws nothing from then on; a file that is no picture at all fails at
+// once.
+TEST_F(Kit, DamagedPicturesAreNamedOnceAndDrawNothing) {
+    WritePng("whole.png", 32, 32);
+    std::ifstream in("whole.png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    WriteFile("cut.png", bytes.substr(0, 40));
+    WriteFile("noise.png", std::string(200, '\x5A'));
+
+    KitClearLogLines();
+    EXPECT_EQ(KitLoadImage("noise.png"), kBadImage);
+    EXPECT_EQ(LinesContaining("image load error: noise.png"), 1);
+
+    KitClearLogLines();
+    GraphicHandle cut = KitLoadImage("cut.png");
+    ASSERT_GT(cut, 0);
+    EXPECT_TRUE(KitLogLines().empty());
+    KitSetBackgroundColour(0, 0, 40);
+    for (int frame = 0; frame < 3; ++frame) {
+        KitClearScreen();
+        KitDrawImage(0, 0, cut, true);
+        KitSetDrawFilter(KitFilterBilinear);
+        KitDrawImage(0, 0, cut, true);
+        KitSetDrawFilter(KitFilterNearest);
+        KitPresent();
+    }
+    EXPECT_EQ(LinesContaining("image load error: cut.png"), 1);
+    ASSERT_EQ(KitSaveScreenPng("shot.png"), 0);
+    EXPECT_EQ(ShotPixel("shot.png", 10, 10), 0x000028u);
+}
+
+// Releasing lets go of the pictures loaded after the pin and not drawn in
+// the last frames; the others stay. A picture let go is read from its file
+// again by its next draw, so with the files gone only those log an error.
+TEST_F(Kit, IdlePicturesAreReleasedAndPinnedOnesStay) {
+    struct Case {
+        const char* path;
+        bool pinned;
+        bool drawnLastFrame;
+        bool released;
+    };
+    const Case cases[] = {
+        {"pinned.png", true, false, false},
+        {"recent.png", false, true, false},
+        {"idle.png", false, false, true},
+    };
+    GraphicHandle pics[3];
+    for (int i = 0; i < 3; ++i) {
+        WritePng(cases[i].path, 8, 8);
+        pics[i] = KitLoadImage(cases[i].path);
+        if (cases[i].pinned) KitPinLoadedImages();
+    }
+    KitClearScreen();
+    for (GraphicHandle pic : pics) KitDrawImage(0, 0, pic, true);
+    KitPresent();
+    KitPresent();
+    KitClearScreen();
+    for (int i = 0; i < 3; ++i) {
+        if (cases[i].drawnLastFrame) KitDrawImage(0, 0, pics[i], true);
+    }
+    KitPresent();
+    KitReleaseIdleImages(1);
+    for (const Case& c : cases) std::remove(c.path);
+
+    KitClearLogLines();
+    KitSetBackgroundColour(0, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].path);
+        KitClearScreen();
+        KitDrawImage(0, 0, pics[i], true);
+        ASSERT_EQ(KitSaveScreenPng("shot.png"), 0);
+        EXPECT_EQ(LinesContaining(cases[i].path), cases[i].released ? 1 : 0);
+        EXPECT_EQ(ShotPixel("shot.png", 4, 4), cases[i].released ? 0x000000u : 0xFF0000u);
+    }
 }
 
 TEST_F(Kit, DrawLogRecordsCallsInOrderWithTheDrawState) {

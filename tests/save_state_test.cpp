@@ -149,11 +149,12 @@ TEST(SaveStateRegistry, EveryWritableObjectOfTheGameIsCaptured) {
     ASSERT_FALSE(game.empty()) << "objdump cannot read " VERMINA2_CORE_LIBRARY;
     // Not the game's state: the registrations, the registry itself, the input
     // recorder, which writes down what is played and decides nothing, the
-    // particle groups, made and dropped within one frame's render pass, and
-    // the run's command line and window bookkeeping, fixed before play.
+    // particle groups, made and dropped within one frame's render pass, the
+    // run's command line and window bookkeeping, fixed before play, and the
+    // start-up clock, which only notes when the logo and title first showed.
     static const std::set<std::string> kNotState = {
-        "Saved",        "Pieces", "PieceCount",     "GameBytes",
-        "TheRecording", "Groups", "TheCommandLine", "WindowPlaceRestored"};
+        "Saved",        "Pieces", "PieceCount",     "GameBytes",           "TheRecording",
+        "Groups",       "TheCommandLine", "WindowPlaceRestored", "LogoSeen", "TitleSeen"};
 
     // "ADDRESS SIZE TYPE NAME" for every sized symbol of this binary.
     std::multimap<std::string, std::pair<uintptr_t, unsigned long>> here;

@@ -2,6 +2,7 @@
 // screen snapshot image, and the textures behind them.
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,15 +13,20 @@ using kit::TheCore;
 
 namespace {
 
-// One decoded picture. Its textures are made on first use: the nearest one
-// for sharp draws, the bilinear one only if a draw asks for filtering (the
-// renderer reads a texture's scale mode when the batch is flushed, so one
-// texture cannot serve both within a frame).
+// One picture file. Loading reads only its size; the pixels are decoded on
+// the first draw that needs them and handed to a texture at once, so a
+// picture never drawn (every one, in a run that does not rasterise) costs no
+// memory. Its textures are made on first use: the nearest one for sharp
+// draws, the bilinear one only if a draw asks for filtering (the renderer
+// reads a texture's scale mode when the batch is flushed, so one texture
+// cannot serve both within a frame); the second decodes the file again.
 struct Sheet {
-    SDL_Surface* surface = nullptr;
+    SDL_Surface* pixels = nullptr;  // decoded and not yet in a texture (other formats)
     SDL_Texture* textures[2] = {nullptr, nullptr};
     bool screen = false;  // a render target that receives snapshots
-    bool failed = false;  // texture creation failed once; do not retry every draw
+    bool failed = false;  // decoding or texture creation failed once; do not retry every draw
+    bool pinned = false;  // kept once uploaded
+    uint64_t lastDrawn = 0;  // the frame count of its last draw
     int w = 0, h = 0;
     std::string path;
 };
@@ -32,7 +38,7 @@ struct Image {
 
 std::vector<Sheet> Sheets;
 std::vector<Image> Images(1);            // handle 0 is "no image"
-std::map<std::string, int> SheetByPath;  // loading the same file twice decodes it once
+std::map<std::string, int> SheetByPath;  // loading the same file twice reads it once
 
 const Image* ImageOf(GraphicHandle image) {
     if (image <= 0 || image >= static_cast<int>(Images.size())) return nullptr;
@@ -48,8 +54,40 @@ GraphicHandle NewImage(int sheet, SDL_Rect rect) {
     return static_cast<GraphicHandle>(Images.size() - 1);
 }
 
-// The sheet for a file, decoding it on first request; -1 with a log line when
-// it cannot be read.
+// Red and blue trade places in every 32-bit word: the decoder's order R, G,
+// B, A becomes the kit's ARGB words without a second surface.
+void SwapRedAndBlue(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                              static_cast<ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 v = p[x];
+            p[x] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+        }
+    }
+}
+
+// The file's pixels as ARGB8888 words, or nullptr with a log line.
+SDL_Surface* Decode(const char* path) {
+    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
+    SDL_Surface* loaded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* argb = nullptr;
+    if (loaded != nullptr && loaded->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        argb = loaded;
+    } else if (loaded != nullptr && loaded->format->format == SDL_PIXELFORMAT_ABGR8888) {
+        SwapRedAndBlue(loaded);
+        argb = loaded;
+    } else if (loaded != nullptr) {
+        argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
+    if (argb == nullptr) KitLog("image load error: %s\n", path);
+    return argb;
+}
+
+// The sheet for a file, reading its size on first request; -1 with a log
+// line when it cannot be read. A PNG or JPEG is only measured; any other
+// picture the decoder knows is decoded now, having no size to read.
 int LoadSheet(const char* path) {
     if (path == nullptr) {
         KitLog("image load error: (no path)\n");
@@ -57,22 +95,13 @@ int LoadSheet(const char* path) {
     }
     auto found = SheetByPath.find(path);
     if (found != SheetByPath.end()) return found->second;
-    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
-    SDL_Surface* loaded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
-    if (loaded == nullptr) {
-        KitLog("image load error: %s\n", path);
-        return -1;
-    }
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (surface == nullptr) {
-        KitLog("image load error: %s\n", path);
-        return -1;
-    }
     Sheet s;
-    s.surface = surface;
-    s.w = surface->w;
-    s.h = surface->h;
+    if (!kit::ReadImageSize(path, &s.w, &s.h)) {
+        s.pixels = Decode(path);
+        if (s.pixels == nullptr) return -1;
+        s.w = s.pixels->w;
+        s.h = s.pixels->h;
+    }
     s.path = path;
     Sheets.push_back(s);
     int index = static_cast<int>(Sheets.size() - 1);
@@ -80,13 +109,35 @@ int LoadSheet(const char* path) {
     return index;
 }
 
+// A static ARGB8888 texture holding the sheet's pixels, which are freed; a
+// file whose pixels do not match the size it declared counts as damaged.
+SDL_Texture* Upload(Sheet& s) {
+    SDL_Surface* pixels = s.pixels != nullptr ? s.pixels : Decode(s.path.c_str());
+    s.pixels = nullptr;
+    if (pixels == nullptr) return nullptr;
+    SDL_Texture* t = nullptr;
+    if (pixels->w != s.w || pixels->h != s.h) {
+        KitLog("image load error: %s (%d x %d, declared %d x %d)\n", s.path.c_str(), pixels->w,
+               pixels->h, s.w, s.h);
+    } else {
+        t = SDL_CreateTexture(TheCore.renderer, SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STATIC, s.w, s.h);
+        if (t == nullptr || SDL_UpdateTexture(t, nullptr, pixels->pixels, pixels->pitch) != 0) {
+            KitLog("image texture error: %s: %s\n", s.path.c_str(), SDL_GetError());
+            if (t != nullptr) SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    }
+    SDL_FreeSurface(pixels);
+    return t;
+}
+
 SDL_Texture* TextureOf(Sheet& s, int filter) {
     if (s.screen) return s.textures[0];
     int which = filter == KitFilterBilinear ? 1 : 0;
-    if (s.textures[which] == nullptr && !s.failed && s.surface != nullptr) {
-        SDL_Texture* t = SDL_CreateTextureFromSurface(TheCore.renderer, s.surface);
+    if (s.textures[which] == nullptr && !s.failed) {
+        SDL_Texture* t = Upload(s);
         if (t == nullptr) {
-            KitLog("image texture error: %s: %s\n", s.path.c_str(), SDL_GetError());
             s.failed = true;
             return nullptr;
         }
@@ -105,7 +156,7 @@ void ResetImages() {
         for (SDL_Texture* t : s.textures) {
             if (t != nullptr) SDL_DestroyTexture(t);
         }
-        if (s.surface != nullptr) SDL_FreeSurface(s.surface);
+        if (s.pixels != nullptr) SDL_FreeSurface(s.pixels);
     }
     Sheets.clear();
     Images.assign(1, Image{});
@@ -116,6 +167,7 @@ bool ViewImage(GraphicHandle image, int filter, ImageView* view) {
     const Image* i = ImageOf(image);
     if (i == nullptr || TheCore.renderer == nullptr) return false;
     Sheet& s = Sheets[static_cast<size_t>(i->sheet)];
+    s.lastDrawn = KitFrameCount();
     SDL_Texture* t = TextureOf(s, filter);
     if (t == nullptr) return false;
     view->texture = t;
@@ -196,6 +248,21 @@ void KitCopyScreenTo(GraphicHandle screenImage) {
     SDL_SetTextureAlphaMod(TheCore.drawScreen, 255);
     SDL_RenderCopy(r, TheCore.drawScreen, nullptr, nullptr);
     SDL_SetRenderTarget(r, TheCore.drawScreen);
+}
+
+void KitPinLoadedImages() {
+    for (Sheet& s : Sheets) s.pinned = true;
+}
+
+void KitReleaseIdleImages(int frames) {
+    const uint64_t now = KitFrameCount();
+    for (Sheet& s : Sheets) {
+        if (s.pinned || s.screen || s.lastDrawn + static_cast<uint64_t>(frames) >= now) continue;
+        for (SDL_Texture*& t : s.textures) {
+            if (t != nullptr) SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    }
 }
 
 std::string KitImagePath(GraphicHandle image) {

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/kit.h"
+#include "platform/kit_memory.h"
 #include "platform/kit_window.h"
 
 namespace kit {
@@ -119,5 +120,9 @@ struct ImageView {
     int texW, texH;  // the texture's full size
 };
 bool ViewImage(GraphicHandle image, int filter, ImageView* view);
+
+// The width and height a PNG or JPEG file declares, read without decoding it;
+// false for a missing file or any other content.
+bool ReadImageSize(const char* path, int* w, int* h);
 
 }  // namespace kit

@@ -5,6 +5,7 @@
 #include "game/save_state.h"
 #include "game/sound_effects.h"
 #include "input/config.h"
+#include "platform/kit_memory.h"
 #include "player/player_draw.h"
 #include "shell/command_line.h"
 #include "shell/option_screen.h"
@@ -30,6 +31,9 @@ void LoadAllAssets() {
     LogoImage = KitLoadImage("dat/img/title/zl00.dat");
     CreateSharedFonts();
     LoadSwitchImages();
+    // What every stage draws stays in memory; the story and gallery pictures
+    // are let go between scenes.
+    KitPinLoadedImages();
     LoadStoryImages();
     LoadGalleryImages(OptionRowLabels[6]);
     ReadEndingsRecord();

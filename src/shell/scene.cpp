@@ -15,12 +15,14 @@
 #include "game/stage_record.h"
 #include "input/input_record.h"
 #include "input/pad.h"
+#include "platform/kit_memory.h"
 #include "platform/kit_window.h"
 #include "player/anchor.h"
 #include "player/combat.h"
 #include "player/player.h"
 #include "shell/menus.h"
 #include "shell/option_screen.h"
+#include "shell/startup_clock.h"
 #include "shell/title.h"
 #include "shell/window_place.h"
 #include "stage/block_grid.h"
@@ -255,7 +257,21 @@ static void EndingPictureScene() {
     }
 }
 
+// A stage or a story scene about to begin: the pictures the last one drew
+// are let go (the shared ones stay), and decoded again if drawn again.
+static bool BeginsStageOrStory(int32_t scene) {
+    switch (scene) {
+        case Scene::StageLoad:
+        case Scene::OpeningLoad:
+        case Scene::PreBossSceneLoad:
+        case Scene::PostBossSceneLoad:
+        case Scene::EndingLoad: return true;
+        default: return false;
+    }
+}
+
 void RunSceneWork() {
+    if (BeginsStageOrStory(SceneState)) KitReleaseIdleImages(1);
     switch (SceneState) {
         case Scene::Startup:
             LoadAllAssets();
@@ -420,7 +436,10 @@ int StepFrame() {
 }
 
 int RunMainLoop() {
-    while (StepFrame() == 0) {
+    for (;;) {
+        const int32_t scene = SceneState;
+        if (StepFrame() != 0) break;
+        NoteStartupFrame(scene);
         RecordInputFrame();
     }
     KeepWindowPlace();
