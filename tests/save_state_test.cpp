@@ -153,8 +153,8 @@ TEST(SaveStateRegistry, EveryWritableObjectOfTheGameIsCaptured) {
     // run's command line and window bookkeeping, fixed before play, and the
     // start-up clock, which only notes when the logo and title first showed.
     static const std::set<std::string> kNotState = {
-        "Saved",        "Pieces", "PieceCount",     "GameBytes",           "TheRecording",
-        "Groups",       "TheCommandLine", "WindowPlaceRestored", "LogoSeen", "TitleSeen"};
+        "Saved",  "Pieces",         "PieceCount",          "GameBytes", "TheRecording",
+        "Groups", "TheCommandLine", "WindowPlaceRestored", "LogoSeen",  "TitleSeen"};
 
     // "ADDRESS SIZE TYPE NAME" for every sized symbol of this binary.
     std::multimap<std::string, std::pair<uintptr_t, unsigned long>> here;
@@ -206,11 +206,11 @@ TEST(SaveStateRegistry, EveryGlobalOfTheKitIsSavedOrOutsideTheGame) {
     // The window and its clock, the log and open files, loaded pictures and
     // fonts, the pads and the mixer, and the capture's own scratch record.
     static const std::set<std::string> kOutsideTheGame = {
-        "kit::TheCore",  "ClearR",   "ClearG", "ClearB",      "PaceStart", "PacedFrames", "LastPresentStart",
-        "LastFrameMs",   "Files",    "Lines",  "LogFile",     "LogOn",     "LastLineOpen",
-        "Records",       "Images",   "Sheets", "SheetByPath", "Cache",     "CacheIndex",
-        "Fonts",         "FontPath", "TtfUp",  "Pads",        "RealAudio", "MixFreq",
-        "MixFrameBytes", "Scratch"};
+        "kit::TheCore",     "ClearR",        "ClearG",   "ClearB", "PaceStart",   "PacedFrames",
+        "LastPresentStart", "LastFrameMs",   "Files",    "Lines",  "LogFile",     "LogOn",
+        "LastLineOpen",     "Records",       "Images",   "Sheets", "SheetByPath", "Cache",
+        "CacheIndex",       "Fonts",         "FontPath", "TtfUp",  "Pads",        "RealAudio",
+        "MixFreq",          "MixFrameBytes", "Scratch"};
     const auto kit = WritableObjects(VERMINA2_KIT_LIBRARY);
     ASSERT_FALSE(kit.empty()) << "objdump cannot read " VERMINA2_KIT_LIBRARY;
     for (const auto& object : kit) {

@@ -23,9 +23,9 @@ namespace {
 struct Sheet {
     SDL_Surface* pixels = nullptr;  // decoded and not yet in a texture (other formats)
     SDL_Texture* textures[2] = {nullptr, nullptr};
-    bool screen = false;  // a render target that receives snapshots
-    bool failed = false;  // decoding or texture creation failed once; do not retry every draw
-    bool pinned = false;  // kept once uploaded
+    bool screen = false;     // a render target that receives snapshots
+    bool failed = false;     // decoding or texture creation failed once; do not retry every draw
+    bool pinned = false;     // kept once uploaded
     uint64_t lastDrawn = 0;  // the frame count of its last draw
     int w = 0, h = 0;
     std::string path;
@@ -120,8 +120,8 @@ SDL_Texture* Upload(Sheet& s) {
         KitLog("image load error: %s (%d x %d, declared %d x %d)\n", s.path.c_str(), pixels->w,
                pixels->h, s.w, s.h);
     } else {
-        t = SDL_CreateTexture(TheCore.renderer, SDL_PIXELFORMAT_ARGB8888,
-                              SDL_TEXTUREACCESS_STATIC, s.w, s.h);
+        t = SDL_CreateTexture(TheCore.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                              s.w, s.h);
         if (t == nullptr || SDL_UpdateTexture(t, nullptr, pixels->pixels, pixels->pitch) != 0) {
             KitLog("image texture error: %s: %s\n", s.path.c_str(), SDL_GetError());
             if (t != nullptr) SDL_DestroyTexture(t);

@@ -196,14 +196,10 @@ void RunMonkey(benchmark::State& state, bool window, const char* goal) {
     state.SetLabel(goal);
 }
 
-void BM_PeakMemoryGameWindow(benchmark::State& state) {
-    RunMonkey(state, true, "goal <= 150 MB");
-}
+void BM_PeakMemoryGameWindow(benchmark::State& state) { RunMonkey(state, true, "goal <= 150 MB"); }
 BENCHMARK(BM_PeakMemoryGameWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_PeakMemoryHeadlessSim(benchmark::State& state) {
-    RunMonkey(state, false, "goal <= 80 MB");
-}
+void BM_PeakMemoryHeadlessSim(benchmark::State& state) { RunMonkey(state, false, "goal <= 80 MB"); }
 BENCHMARK(BM_PeakMemoryHeadlessSim)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
