@@ -7,7 +7,7 @@ CMAKE_ARGS ?=
 # What scripts/setup installs: play (build and forge), test or fuzz.
 SETUP_NEED ?= play
 
-.PHONY: play test setup build configure sheet maps asan fuzz fuzz-long soak bench format clean
+.PHONY: play test setup build configure install uninstall sheet maps asan fuzz fuzz-long soak bench format clean
 
 play: build
 	cd $(BUILD)/run && ./vermina2
@@ -25,6 +25,15 @@ configure: setup
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The game installed for the desktop under PREFIX (and DESTDIR, for staging);
+# uninstall removes what that install's manifest lists.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	cmake -DMANIFEST=$(PREFIX)/share/vermina2/install-manifest.txt -P cmake/uninstall.cmake
 
 # Contact sheets of every generated picture, one PNG per group.
 sheet: build

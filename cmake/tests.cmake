@@ -106,3 +106,22 @@ foreach(name smoke window_manager)
   set_tests_properties(window.${name} PROPERTIES LABELS window TIMEOUT 900
     ENVIRONMENT "XS_SHOTS=${CMAKE_BINARY_DIR}/window-shots")
 endforeach()
+
+# The game installed into a temporary prefix and started from its desktop
+# entry in a real window: its data found in the install, its files kept in a
+# data home of its own, the install left as it was, then uninstalled.
+add_test(NAME window.installed_game
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/installed_game_test.sh
+          ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+set_tests_properties(window.installed_game PROPERTIES LABELS window TIMEOUT 300
+  ENVIRONMENT "XS_SHOTS=${CMAKE_BINARY_DIR}/window-shots")
+
+# The desktop entry and the AppStream metainfo as desktops and software
+# centres read them (a warning fails too).
+add_test(NAME Install.DesktopEntryIsValid
+  COMMAND desktop-file-validate ${CMAKE_SOURCE_DIR}/data/desktop/${VERMINA2_APP_ID}.desktop)
+set_tests_properties(Install.DesktopEntryIsValid PROPERTIES
+  FAIL_REGULAR_EXPRESSION ": (warning|error):")
+add_test(NAME Install.MetainfoIsValid
+  COMMAND appstreamcli validate --no-net --strict
+          ${VERMINA2_SHIPPED_DIR}/${VERMINA2_APP_ID}.metainfo.xml)

@@ -1,14 +1,11 @@
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
-
-#include <unistd.h>
 
 #include "input/input_record.h"
 #include "platform/kit.h"
 #include "platform/kit_window.h"
 #include "shell/command_line.h"
+#include "shell/runtime_tree.h"
 #include "shell/scene.h"
 #include "shell/window_place.h"
 
@@ -27,14 +24,13 @@ int main(int argc, char** argv) {
             return 2;
         case CommandLine::Action::Play: break;
     }
-    // The runtime tree is the working directory: the log and every file
-    // the game reads or writes are found below it.
-    if (!line.dataDir.empty() && chdir(line.dataDir.c_str()) != 0) {
-        std::fprintf(stderr, "vermina2: cannot run from %s: %s\n", line.dataDir.c_str(),
-                     std::strerror(errno));
-        return 1;
+    if (const int code =
+            EnterRuntimeTree(&TheCommandLine, KitProgramFolder(), VERMINA2_INSTALLED_DATA);
+        code != 0) {
+        return code;
     }
     if (StartShell(KitMode::Window) != 0) return -1;
+    SeedPlayerFiles();
     RestoreWindowPlace();
     if (line.fullscreen >= 0) KitSetFullscreen(line.fullscreen == 1);
     if (!line.recordFile.empty()) {

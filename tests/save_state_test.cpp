@@ -206,11 +206,12 @@ TEST(SaveStateRegistry, EveryGlobalOfTheKitIsSavedOrOutsideTheGame) {
     // The window and its clock, the log and open files, loaded pictures and
     // fonts, the pads and the mixer, and the capture's own scratch record.
     static const std::set<std::string> kOutsideTheGame = {
-        "kit::TheCore",     "ClearR",        "ClearG",   "ClearB", "PaceStart",   "PacedFrames",
-        "LastPresentStart", "LastFrameMs",   "Files",    "Lines",  "LogFile",     "LogOn",
-        "LastLineOpen",     "Records",       "Images",   "Sheets", "SheetByPath", "Cache",
-        "CacheIndex",       "Fonts",         "FontPath", "TtfUp",  "Pads",        "RealAudio",
-        "MixFreq",          "MixFrameBytes", "Scratch"};
+        "kit::TheCore", "ClearR", "ClearG", "ClearB", "PaceStart", "PacedFrames",
+        "LastPresentStart", "LastFrameMs", "Files", "Lines", "LogFile", "LogOn", "LastLineOpen",
+        "Records", "Images", "Sheets", "SheetByPath", "Cache", "CacheIndex", "Fonts", "FontPath",
+        "TtfUp", "Pads", "RealAudio", "MixFreq", "MixFrameBytes", "Scratch",
+        // where the player's files are, fixed before play
+        "PlayerFolder"};
     const auto kit = WritableObjects(VERMINA2_KIT_LIBRARY);
     ASSERT_FALSE(kit.empty()) << "objdump cannot read " VERMINA2_KIT_LIBRARY;
     for (const auto& object : kit) {

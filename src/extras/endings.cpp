@@ -1,6 +1,7 @@
 #include "extras/endings.h"
 
 #include <cstdio>
+#include <string>
 
 #include "game/play_state.h"
 #include "game/save_state.h"
@@ -50,16 +51,17 @@ static const ShortField kRecordFields[4] = {
 };
 
 void ReadEndingsRecord() {
-    RemoveStaleSaves(kEndingsRecordPath);
-    LogRefusedFields(kEndingsRecordPath, kRecordFields,
-                     ReadShortFields(kEndingsRecordPath, kRecordFields, 4));
+    const std::string path = KitPlayerFilePath(kEndingsRecordPath);
+    RemoveStaleSaves(path.c_str());
+    LogRefusedFields(path.c_str(), kRecordFields, ReadShortFields(path.c_str(), kRecordFields, 4));
 }
 
 bool WriteEndingsRecord() {
     char line[64];
     std::snprintf(line, sizeof line, "%d,%d,%d,%d\n", EndingsSeen[0], EndingsSeen[1],
                   EndingsSeen[2], EndingsSeen[3]);
-    return SaveTextFile(kEndingsRecordPath, std::string("/SS,S,A,B\n") + line);
+    return SaveTextFile(KitPlayerFilePath(kEndingsRecordPath).c_str(),
+                        std::string("/SS,S,A,B\n") + line);
 }
 
 static void DrawGallery() {

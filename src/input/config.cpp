@@ -76,11 +76,12 @@ static void SeparateButtons(std::vector<std::string>* refused) {
 }
 
 void LoadConfig() {
-    RemoveStaleSaves(kConfigPath);
-    std::vector<std::string> refused = ReadShortFields(kConfigPath, kFields, kFieldCount);
+    const std::string path = KitPlayerFilePath(kConfigPath);
+    RemoveStaleSaves(path.c_str());
+    std::vector<std::string> refused = ReadShortFields(path.c_str(), kFields, kFieldCount);
     if (!refused.empty()) {
         SeparateButtons(&refused);
-        LogRefusedFields(kConfigPath, kFields, refused);
+        LogRefusedFields(path.c_str(), kFields, refused);
     }
     TheEditCopies.attack = TheConfig.pad[PadAttack];
     TheEditCopies.jump = TheConfig.pad[PadJump];
@@ -99,7 +100,7 @@ std::string ConfigText() {
     return text;
 }
 
-bool SaveConfig() { return SaveTextFile(kConfigPath, ConfigText()); }
+bool SaveConfig() { return SaveTextFile(KitPlayerFilePath(kConfigPath).c_str(), ConfigText()); }
 
 void CommitEditCopies() {
     TheConfig.pad[PadAttack] = TheEditCopies.attack;

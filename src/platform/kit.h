@@ -17,7 +17,7 @@ enum class KitMode {
 };
 
 // Returns 0 on success, -1 on failure. The working directory is the runtime
-// tree (dat/ below it); Log.txt is written there.
+// tree (dat/ below it); Log.txt is written among the player's files.
 int KitInit(KitMode mode, const char* title);
 void KitShutdown();
 
@@ -179,9 +179,24 @@ int KitFileGetLine(FileHandle file, char* buffer, int size);
 int KitFileEof(FileHandle file);
 void KitFileClose(FileHandle file);
 
+// The files the game writes (the settings, the window file, the endings
+// record, the log) live below the runtime tree, or, for an installed game,
+// below the player's own folder. Set before KitInit; "" (the start) is the
+// runtime tree.
+void KitSetPlayerFolder(const std::string& folder);
+// Where the player's file PATH (a path relative to the runtime tree, as
+// "dat/config/config.cfg") is read and written.
+std::string KitPlayerFilePath(const char* path);
+// The folder of the running program, ending in '/'; "" when unknown.
+std::string KitProgramFolder();
+// The player's data folder for the game ($XDG_DATA_HOME/vermina2/, else
+// ~/.local/share/vermina2/), made when missing, ending in '/'; "" when there
+// is none, with the reason in *why.
+std::string KitPlayerDataFolder(std::string* why);
+
 // ------------------------------------------------------------------ log
 
-// Appends to Log.txt in the working directory and to stderr.
+// Appends to Log.txt among the player's files and to stderr.
 void KitLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Tests read what was logged: the lines since the last clear.
 const std::vector<std::string>& KitLogLines();

@@ -1,5 +1,7 @@
-// Reading data files: a small table of open files, byte and line reads.
+// Reading data files: a small table of open files, byte and line reads; and
+// where the files the player keeps are.
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/kit_internal.h"
@@ -7,6 +9,7 @@
 namespace {
 
 std::vector<FILE*> Files(1, nullptr);  // slot 0 is never a file
+std::string PlayerFolder;
 
 FILE* FileOf(FileHandle file) {
     if (file <= 0 || file >= static_cast<int>(Files.size())) return nullptr;
@@ -84,4 +87,28 @@ void KitFileClose(FileHandle file) {
     if (f == nullptr) return;
     std::fclose(f);
     Files[static_cast<size_t>(file)] = nullptr;
+}
+
+void KitSetPlayerFolder(const std::string& folder) { PlayerFolder = folder; }
+
+std::string KitPlayerFilePath(const char* path) { return PlayerFolder + path; }
+
+std::string KitProgramFolder() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) return "";
+    std::string folder = base;
+    SDL_free(base);
+    return folder;
+}
+
+std::string KitPlayerDataFolder(std::string* why) {
+    // No organisation: the folder is named after the game alone.
+    char* pref = SDL_GetPrefPath("", "vermina2");
+    if (pref == nullptr) {
+        *why = SDL_GetError();
+        return "";
+    }
+    std::string folder = pref;
+    SDL_free(pref);
+    return folder;
 }

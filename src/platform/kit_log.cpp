@@ -1,4 +1,4 @@
-// The log: Log.txt in the working directory, stderr, and the lines kept for
+// The log: Log.txt among the player's files, stderr, and the lines kept for
 // tests.
 #include <cerrno>
 #include <cstdarg>
@@ -40,13 +40,14 @@ namespace kit {
 
 void StartLog() {
     StopLog();
-    LogFile = std::fopen("Log.txt", "wb");
+    const std::string path = KitPlayerFilePath("Log.txt");
+    LogFile = std::fopen(path.c_str(), "wb");
     const int error = errno;
     Lines.clear();
     LastLineOpen = false;
     // A read-only tree still plays; its log then goes to standard error only.
     if (LogFile == nullptr) {
-        KitLog("Log.txt: cannot be written: %s; logging to standard error only\n",
+        KitLog("%s: cannot be written: %s; logging to standard error only\n", path.c_str(),
                std::strerror(error));
     }
 }

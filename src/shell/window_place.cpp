@@ -21,9 +21,10 @@ std::string WindowPlaceText(const KitWindowPlace& place) {
 }
 
 bool ReadWindowPlace(KitWindowPlace* place) {
-    const FileHandle file = KitFileOpen(kWindowPlacePath);
+    const std::string path = KitPlayerFilePath(kWindowPlacePath);
+    const FileHandle file = KitFileOpen(path.c_str());
     if (file == 0) {
-        if (errno != ENOENT) KitLog("%s: %s\n", kWindowPlacePath, std::strerror(errno));
+        if (errno != ENOENT) KitLog("%s: %s\n", path.c_str(), std::strerror(errno));
         return false;
     }
     char header[64] = {}, line[96] = {};
@@ -34,7 +35,7 @@ bool ReadWindowPlace(KitWindowPlace* place) {
     KitWindowPlace p{};
     if (!read || std::sscanf(line, "%d,%d,%d,%d,%d%n", &p.x, &p.y, &p.w, &p.h, &full, &end) != 5 ||
         line[end] != '\0' || (full != 0 && full != 1)) {
-        KitLog("%s: not a window place; the window opens centred\n", kWindowPlacePath);
+        KitLog("%s: not a window place; the window opens centred\n", path.c_str());
         return false;
     }
     p.fullscreen = full == 1;
@@ -50,5 +51,6 @@ void RestoreWindowPlace() {
 
 bool KeepWindowPlace() {
     if (!WindowPlaceRestored) return true;
-    return SaveTextFile(kWindowPlacePath, WindowPlaceText(KitGetWindowPlace()));
+    return SaveTextFile(KitPlayerFilePath(kWindowPlacePath).c_str(),
+                        WindowPlaceText(KitGetWindowPlace()));
 }
