@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "level_facts.h"
+#include "level_tree.h"
 #include "map_checker.h"
 #include "test_support.h"
 
@@ -29,6 +30,9 @@ std::string ReadFile(const fs::path& path) {
 // a picture the load routine asks for counts as loaded even when missing).
 LevelFacts FactsOf(int stage, int area) {
     TempRunTree tree;
+    // The game leaves an area whose map it cannot read; the facts come from
+    // the stage's set-up, so one empty cell stands for the map.
+    tree.Write(MapPathOf(stage, area), " ");
     LevelFacts facts;
     std::string error;
     EXPECT_TRUE(EnterLevel(tree.path(), {stage, area == 1, 1}, &facts, &error)) << error;

@@ -2,6 +2,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "bosses/boss.h"
 #include "game/play_state.h"
 #include "platform/kit_window.h"
@@ -272,6 +276,51 @@ TEST(SceneFlow, EndingPictureReturnsToANewGameAfter500Frames) {
     const int n = game.RunUntil([] { return SceneState != Scene::EndingPicture; }, 600);
     EXPECT_EQ(n, 500);
     EXPECT_EQ(SceneState, Scene::NewGame);
+}
+
+// A map the game cannot play, removed or damaged, is named to the player and
+// the game goes back to the title: the heroine does not fall through an empty
+// arena until an ending she never played is recorded.
+TEST(SceneFlow, UnplayableMapGoesBackToTheTitleWithoutAnEnding) {
+    struct Case {
+        int stage;
+        bool boss;
+        const char* damage;  // "removed", "noise" or "cut"
+    } cases[] = {
+        {5, true, "removed"},
+        {6, true, "noise"},
+        {3, true, "cut"},
+        {0, false, "removed"},
+    };
+    for (const Case& c : cases) {
+        char path[64];
+        std::snprintf(path, sizeof path, "dat/blockmat/stage%d-%d.map", c.stage, c.boss ? 1 : 0);
+        const std::string what = std::string(path) + " " + c.damage;
+        std::vector<std::pair<std::string, std::string>> data;
+        std::string record;
+        for (auto file : ShippedData()) {
+            if (file.first == "dat/el/l0.lst") record = file.second;
+            if (file.first == path) {
+                if (c.damage == std::string("removed")) continue;
+                if (c.damage == std::string("noise")) {
+                    for (size_t i = 0; i < file.second.size(); i += 7) file.second[i] = '\x01';
+                } else {
+                    file.second.resize(file.second.rfind('\n') + 3);
+                }
+            }
+            data.push_back(file);
+        }
+        HeadlessGame game(c.stage, c.boss, data);
+        game.Frame();
+        EXPECT_EQ(SceneState, Scene::NewGame) << what;
+        EXPECT_TRUE(LogContains(path)) << what;
+        EXPECT_TRUE(LogContains("タイトルに戻ります")) << what;
+        game.RunUntil([] { return SceneState == Scene::Title; }, 600);
+        EXPECT_EQ(SceneState, Scene::Title) << what;
+        EXPECT_EQ(StageIndex, 0) << what;
+        for (int rank = 0; rank < 4; ++rank) EXPECT_EQ(EndingsSeen[rank], 0) << what;
+        EXPECT_EQ(game.tree().Read("dat/el/l0.lst"), record) << what;
+    }
 }
 
 TEST(PlayState, TimeStepCountsSecondsAndStopsAtZero) {

@@ -327,9 +327,9 @@ TEST_F(StageLoader, MissingMapKeepsTheSizeAndClearsTheGrid) {
     KitClearLogLines();
     StageIndex = 5;
     BossMode = 1;
-    LoadBlockMap();
+    EXPECT_FALSE(LoadBlockMap());
     EXPECT_TRUE(LogContains("読み込みエラー"));
-    EXPECT_TRUE(LogContains("ゲームを終了してください"));
+    EXPECT_TRUE(LogContains("タイトルに戻ります"));
     EXPECT_TRUE(LogContains("dat/blockmat/stage5-1.map: No such file or directory"));
     EXPECT_EQ(MapColumns, 3);
     EXPECT_EQ(MapLineFeeds, 1);
@@ -337,8 +337,9 @@ TEST_F(StageLoader, MissingMapKeepsTheSizeAndClearsTheGrid) {
 }
 
 // A damaged map still loads as the rules read it, with a line naming the
-// file for what its writer would not have meant.
-TEST_F(StageLoader, DamagedMapsAreLogged) {
+// file for what its writer would not have meant, and is refused: the message
+// box names the file. A map only larger than the grid still plays.
+TEST_F(StageLoader, DamagedMapsAreLoggedAndRefused) {
     struct Case {
         const char* name;
         std::string map;
@@ -349,18 +350,29 @@ TEST_F(StageLoader, DamagedMapsAreLogged) {
         {"cut inside its last row", "####\n#  #\n##", "its last row has 2 cells, the row above 4"},
         {"cut after a line feed", "####\n#  #\n",
          "ends with a line feed, so the map has no columns"},
+        {"empty", "", "is empty"},
         {"noise", "##\n#\x01#\x80",
          "2 bytes are not block characters (the first at column 1, row 1)"},
     };
     for (const Case& c : cases) {
         KitClearLogLines();
-        LoadMap(c.map);
+        const std::string path = "dat/blockmat/stage0-0.map";
+        session_.tree().Write(path, c.map);
+        StageIndex = 0;
+        BossMode = 0;
+        const bool usable = LoadBlockMap();
         if (c.line == nullptr) {
+            EXPECT_TRUE(usable) << c.name;
             EXPECT_TRUE(KitLogLines().empty()) << c.name;
         } else {
-            EXPECT_TRUE(LogContains(std::string("dat/blockmat/stage0-0.map: ") + c.line)) << c.name;
+            EXPECT_FALSE(usable) << c.name;
+            EXPECT_TRUE(LogContains(path + ": " + c.line)) << c.name;
+            EXPECT_TRUE(LogContains(path + ": 壊れています")) << c.name;
         }
     }
+    std::string wide(360, '#');
+    session_.tree().Write("dat/blockmat/stage0-0.map", wide + "\n" + wide);
+    EXPECT_TRUE(LoadBlockMap()) << "larger than the grid";
 }
 
 TEST_F(StageLoader, AreaNumberPicksTheBossMap) {

@@ -58,7 +58,19 @@ bool TempRunTree::Exists(const std::string& relative) const {
 
 HeadlessGame::HeadlessGame(int stage, bool boss,
                            const std::vector<std::pair<std::string, std::string>>& files) {
-    for (const auto& f : files) tree_.Write(f.first, f.second);
+    bool maps = false;
+    for (const auto& f : files) {
+        tree_.Write(f.first, f.second);
+        maps |= f.first.compare(0, 13, "dat/blockmat/") == 0;
+    }
+    // The game leaves a stage whose map it cannot read; a stage run given no
+    // maps at all plays on an empty one, for the tests that lay out their own
+    // grid or need none.
+    if (stage >= 0 && !maps) {
+        char path[64];
+        std::snprintf(path, sizeof path, "dat/blockmat/stage%d-%d.map", stage, boss ? 1 : 0);
+        tree_.Write(path, " ");
+    }
     SimOptions options;
     options.root = tree_.path();
     options.stage = stage;

@@ -37,7 +37,8 @@ private:
 class HeadlessGame {
 public:
     // stage < 0: the normal start-up; otherwise that stage's load (or boss
-    // start). `files` are written into the tree first (path, content).
+    // start). `files` are written into the tree first (path, content); when
+    // they hold no map, the stage's map is one empty cell.
     explicit HeadlessGame(int stage = -1, bool boss = false,
                           const std::vector<std::pair<std::string, std::string>>& files = {});
     ~HeadlessGame();

@@ -80,9 +80,18 @@ static void LogoScene() {
     KitDrawImage(0, 0, LogoImage, false);
 }
 
+// A map the loader refused (it has told the player) ends the game here, back
+// at the title: in a field without floors the heroine would only fall until
+// her tries ran out and an ending she never played was recorded.
+static bool MapUnplayable() {
+    if (LoadBlockMap()) return false;
+    SceneState = Scene::NewGame;
+    return true;
+}
+
 static void StageLoadScene() {
     BossMode = 0;
-    LoadBlockMap();
+    if (MapUnplayable()) return;
     CurrentStage().load(CurrentStage());
     SceneFrame = 0;
     SceneState = Scene::StageStart;
@@ -161,7 +170,7 @@ static void PreBossPictureScene() {
 static void BossStartScene() {
     ClearBlockGrid();
     BossMode = 1;
-    LoadBlockMap();
+    if (MapUnplayable()) return;
     CurrentStage().bossMap(CurrentStage());
     FillEnemyPlacements();
     ClearFieldEnemies();

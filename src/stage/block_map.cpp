@@ -67,34 +67,46 @@ struct MapFindings {
         firstStrangeColumn = column;
         firstStrangeRow = row;
     }
-    void Log(const char* path, int columns, int lastRow) const {
+    // Logs each finding; returns whether any was found.
+    bool Log(const char* path, int columns, int lastRow) const {
         if (strangeBytes > 0) {
             KitLog("%s: %d bytes are not block characters (the first at column %d, row %d)\n", path,
                    strangeBytes, firstStrangeColumn, firstStrangeRow);
         }
         if (columns == 0 && lastRow > 0) {
             KitLog("%s: ends with a line feed, so the map has no columns\n", path);
+        } else if (columns == 0) {
+            KitLog("%s: is empty\n", path);
         } else if (columns < rowAboveLength) {
             KitLog("%s: its last row has %d cells, the row above %d: the file may be cut short\n",
                    path, columns, rowAboveLength);
+        } else {
+            return strangeBytes > 0;
         }
+        return true;
     }
 };
 
+// Tells the player the map cannot be played, naming the file.
+void ShowMapError(const char* path, const char* what) {
+    const std::string text = std::string("マップを読み込めませんでした\n\n") + path + ": " + what +
+                             "\n\nタイトルに戻ります";
+    KitMessageBox("読み込みエラー", text.c_str());
+}
+
 }  // namespace
 
-void LoadBlockMap() {
+bool LoadBlockMap() {
     ClearBlockGrid();
     char path[64];
     std::snprintf(path, sizeof path, "dat/blockmat/stage%d-%d.map", static_cast<int>(StageIndex),
                   static_cast<int>(BossMode));
     const FileHandle file = KitFileOpen(path);
     if (file == 0) {
-        const std::string text =
-            std::string("ゲームを終了してください\n\n") + path + ": " + std::strerror(errno);
-        KitLog("block map read error: %s: %s\n", path, std::strerror(errno));
-        KitMessageBox("読み込みエラー", text.c_str());
-        return;
+        const char* why = std::strerror(errno);
+        KitLog("block map read error: %s: %s\n", path, why);
+        ShowMapError(path, why);
+        return false;
     }
 
     MapReader reader(file);
@@ -137,9 +149,11 @@ void LoadBlockMap() {
             "column 350 cut, %s\n",
             path, droppedCharacters, rowsDropped ? "rows past row 114 cut" : "no rows cut");
     }
-    findings.Log(path, column, row);
+    const bool damaged = findings.Log(path, column, row);
     MapColumns = column;
     MapLineFeeds = row;
     MapWidth = static_cast<int32_t>(kCellSize) * column;
     MapHeight = static_cast<int32_t>(kCellSize) * (row + 1);
+    if (damaged) ShowMapError(path, "壊れています");
+    return !damaged;
 }

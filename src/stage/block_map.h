@@ -18,8 +18,10 @@ extern GraphicHandle BlockImageTable[kBlockImageCount];
 
 // Reads the map of StageIndex and BossMode into the grid. Lines longer than
 // the grid's 350 columns are cut there and a map of more than 114 rows ends
-// after its 114th; either is logged, and so are bytes that are no block
-// characters and a last row cut short. A map that cannot be opened shows the
-// message box, naming the file, and leaves the grid empty; play goes on.
-void LoadBlockMap();
+// after its 114th; either is logged. A map that cannot be opened, is empty,
+// holds bytes that are no block characters or ends in a short or empty row
+// is logged and shown in the message box, naming the file, and the load
+// returns false: the heroine would only fall through it, so the caller leaves
+// play. A map that cannot be opened leaves the grid empty.
+bool LoadBlockMap();
 void ClearBlockGrid();

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StageIndex = 3;
     BossMode = 1;
-    fuzz_tree::LoadInput("dat/blockmat/stage3-1.map", data, size, LoadBlockMap);
+    fuzz_tree::LoadInput("dat/blockmat/stage3-1.map", data, size, [] { LoadBlockMap(); });
     if (MapColumns < 0 || MapColumns > kGridColumns || MapLineFeeds < 0 ||
         MapLineFeeds >= kGridRows) {
         std::abort();

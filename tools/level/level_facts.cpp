@@ -59,6 +59,10 @@ bool EnterLevel(const std::string& root, const RouteStart& start, LevelFacts* fa
             *error = "the stage never reached play";
             return false;
         }
+        if (SceneState == Scene::NewGame) {
+            *error = "the game cannot read the area's map (its log says why)";
+            return false;
+        }
     }
     ReadLoadedPictures(facts);
     facts->columns = MapColumns;
