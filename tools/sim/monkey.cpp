@@ -201,11 +201,16 @@ std::string SoakSummary(const SoakRecord& record, int frames) {
     for (int32_t scene : kEveryScene) {
         if (!record.reached[scene]) missing += " " + std::to_string(scene);
     }
-    char line[256];
+    // What a leak would show: growth from the tenth to the end.
+    const double growth =
+        record.residentAtTenth > 0
+            ? 100.0 * (record.residentAtEnd - record.residentAtTenth) / record.residentAtTenth
+            : 0;
+    char line[320];
     std::snprintf(line, sizeof line,
                   "soak: %d frames, %d restarts, scenes not reached:%s, peak resident memory "
-                  "%ld kB at a tenth, %ld kB at the end\n",
+                  "%ld kB at a tenth, %ld kB at the end (%+.1f %%)\n",
                   frames, record.restarts, missing.empty() ? " none" : missing.c_str(),
-                  record.residentAtTenth, record.residentAtEnd);
+                  record.residentAtTenth, record.residentAtEnd, growth);
     return line;
 }

@@ -35,5 +35,6 @@ struct SoakRecord {
 
 // Notes frame `frame` of a run of `frames`, before it runs.
 void NoteSoakFrame(SoakRecord* record, int frame, int frames);
-// One line: frames, restarts, the scenes not reached, the two memory figures.
+// One line: frames, restarts, the scenes not reached, the two memory figures
+// and the growth from the one to the other.
 std::string SoakSummary(const SoakRecord& record, int frames);
