@@ -13,11 +13,11 @@
 
 int32_t RouteGoalScene(bool boss) { return boss ? Scene::BossDefeated : Scene::StageClear; }
 
-static bool InPlay() { return SceneState == Scene::FieldPlay || SceneState == Scene::BossFight; }
+bool RouteInPlay() { return SceneState == Scene::FieldPlay || SceneState == Scene::BossFight; }
 
 RouteChanges TallyFrame(RouteTally* tally) {
     RouteChanges changes{};
-    if (InPlay()) {
+    if (RouteInPlay()) {
         changes.hooked = TheAnchor.phase == 2 && tally->anchorPhase != 2;
         changes.hit = ThePlayer.actionState == ActionState::HitReaction &&
                       tally->actionState != ActionState::HitReaction;
@@ -68,7 +68,7 @@ RouteOutcome PlayRoute(const std::string& root, const RouteStart& start, const S
         const int ended = SimFrame(script, frame, false);
         outcome.frames = frame + 1;
         const RouteChanges changes = TallyFrame(&outcome.tally);
-        if (InPlay()) outcome.path.push_back({frame, ThePlayer.x, ThePlayer.y});
+        if (RouteInPlay()) outcome.path.push_back({frame, ThePlayer.x, ThePlayer.y});
         if (changes.hooked) {
             outcome.events.push_back({RouteMark::Hook, frame, TheAnchor.headX, TheAnchor.headY});
         }

@@ -20,6 +20,10 @@ struct RouteStart {
 // defeated after a fight.
 int32_t RouteGoalScene(bool boss);
 
+// Whether the heroine is in play: field play or a boss fight, not a pause or
+// a scene between them.
+bool RouteInPlay();
+
 struct RoutePoint {
     int frame;
     double x, y;

@@ -88,11 +88,9 @@ private:
     double lastReport_ = 0;
 };
 
-bool InPlay() { return SceneState == Scene::FieldPlay || SceneState == Scene::BossFight; }
-
 bool Search::Reached() const {
     if (o_.toPoint) {
-        return InPlay() && std::hypot(o_.toX - ThePlayer.x, o_.toY - ThePlayer.y) < o_.radius;
+        return RouteInPlay() && std::hypot(o_.toX - ThePlayer.x, o_.toY - ThePlayer.y) < o_.radius;
     }
     return SceneState == RouteGoalScene(o_.start.boss);
 }
@@ -157,7 +155,7 @@ bool Search::Play(const Node& node, const Move& move, RouteTally* tally, int* fr
             ++*frames;
             return true;
         }
-        if (!InPlay() || ThePlayer.actionState == ActionState::Dying) return false;
+        if (!RouteInPlay() || ThePlayer.actionState == ActionState::Dying) return false;
     }
     return true;
 }
