@@ -24,6 +24,7 @@
 #include "paint/canvas.h"
 #include "paint/image_codec.h"
 #include "route_run.h"
+#include "tool_options.h"
 
 #ifndef VERMINA2_DEFAULT_ROOT
 #define VERMINA2_DEFAULT_ROOT "run"
@@ -77,50 +78,37 @@ bool SetOverlays(const std::string& list, bool on, Options* o, std::string* erro
 
 bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
     for (bool& s : o->shown) s = true;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const bool hasValue = i + 1 < argc;
-        auto value = [&]() { return std::string(argv[++i]); };
-        if (a == "--root" && hasValue) {
-            o->root = value();
-        } else if (a == "--stage" && hasValue) {
-            o->stage = std::atoi(value().c_str());
-            if (o->stage < 0 || o->stage > 7) {
-                *error = "--stage takes 0 to 7";
-                return false;
-            }
-        } else if (a == "--boss") {
-            o->boss = true;
-        } else if (a == "--all") {
+    OptionWalk walk(argc, argv, {&o->root, &o->stage, &o->boss, &o->seed});
+    std::string v;
+    while (walk.Next(error)) {
+        if (walk.Flag("--all")) {
             o->all = true;
-        } else if (a == "--out" && hasValue) {
-            o->out = value();
-        } else if (a == "--out-dir" && hasValue) {
-            o->outDir = value();
-        } else if (a == "--route" && hasValue) {
-            o->route = value();
-        } else if (a == "--routes" && hasValue) {
-            o->routesDir = value();
-        } else if (a == "--map" && hasValue) {
-            o->map = value();
-        } else if (a == "--placements" && hasValue) {
-            o->placements = value();
-        } else if (a == "--seed" && hasValue) {
-            o->seed = static_cast<uint32_t>(std::strtoul(value().c_str(), nullptr, 10));
-        } else if (a == "--scale" && hasValue) {
-            const std::string v = value();
+        } else if (walk.Value("--out", &v)) {
+            o->out = v;
+        } else if (walk.Value("--out-dir", &v)) {
+            o->outDir = v;
+        } else if (walk.Value("--route", &v)) {
+            o->route = v;
+        } else if (walk.Value("--routes", &v)) {
+            o->routesDir = v;
+        } else if (walk.Value("--map", &v)) {
+            o->map = v;
+        } else if (walk.Value("--placements", &v)) {
+            o->placements = v;
+        } else if (walk.Value("--scale", &v)) {
             o->divisor = v.compare(0, 2, "1/") == 0 ? std::atoi(v.c_str() + 2) : 0;
             if (!ValidDivisor(o->divisor)) {
                 *error = "--scale takes 1/N with N one of 1 2 3 4 5 6 8 10 12 15 16 20 24";
                 return false;
             }
-        } else if ((a == "--hide" || a == "--show") && hasValue) {
-            if (!SetOverlays(value(), a == "--show", o, error)) return false;
+        } else if (walk.Value("--hide", &v) || walk.Value("--show", &v)) {
+            if (!SetOverlays(v, walk.Flag("--show"), o, error)) return false;
         } else {
-            *error = "unknown or incomplete option: " + a;
+            *error = walk.Unknown();
             return false;
         }
     }
+    if (!error->empty()) return false;
     if (o->all == (o->stage >= 0)) {
         *error = "give either --stage K or --all";
         return false;

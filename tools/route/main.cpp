@@ -12,6 +12,7 @@
 #include "level_tree.h"
 #include "route_run.h"
 #include "route_search.h"
+#include "tool_options.h"
 
 #ifndef VERMINA2_DEFAULT_ROOT
 #define VERMINA2_DEFAULT_ROOT "run"
@@ -33,7 +34,6 @@ constexpr int kRunOut = 900;
 struct Options {
     std::string root = VERMINA2_DEFAULT_ROOT;
     RouteStart start;
-    bool stageGiven = false;
     std::string play, map, placements;
     int frames = 0;  // 0: the script's length and the run-out
     bool find = false;
@@ -42,55 +42,42 @@ struct Options {
 };
 
 bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const bool hasValue = i + 1 < argc;
-        auto value = [&]() { return std::string(argv[++i]); };
-        if (a == "--root" && hasValue) {
-            o->root = value();
-        } else if (a == "--stage" && hasValue) {
-            o->start.stage = std::atoi(value().c_str());
-            o->stageGiven = o->start.stage >= 0 && o->start.stage <= 7;
-            if (!o->stageGiven) {
-                *error = "--stage takes 0 to 7";
-                return false;
-            }
-        } else if (a == "--boss") {
-            o->start.boss = true;
-        } else if (a == "--seed" && hasValue) {
-            o->start.seed = static_cast<uint32_t>(std::strtoul(value().c_str(), nullptr, 10));
-        } else if (a == "--play" && hasValue) {
-            o->play = value();
-        } else if (a == "--find") {
+    o->start.stage = -1;
+    OptionWalk walk(argc, argv, {&o->root, &o->start.stage, &o->start.boss, &o->start.seed});
+    std::string v;
+    while (walk.Next(error)) {
+        if (walk.Value("--play", &v)) {
+            o->play = v;
+        } else if (walk.Flag("--find")) {
             o->find = true;
-        } else if (a == "--out" && hasValue) {
-            o->out = value();
-        } else if (a == "--budget" && hasValue) {
-            o->search.budgetSeconds = std::atof(value().c_str());
-        } else if (a == "--to" && hasValue) {
-            const std::string v = value();
+        } else if (walk.Value("--out", &v)) {
+            o->out = v;
+        } else if (walk.Value("--budget", &v)) {
+            o->search.budgetSeconds = std::atof(v.c_str());
+        } else if (walk.Value("--to", &v)) {
             o->search.toPoint =
                 std::sscanf(v.c_str(), "%lf,%lf", &o->search.toX, &o->search.toY) == 2;
             if (!o->search.toPoint) {
                 *error = "--to takes X,Y";
                 return false;
             }
-        } else if (a == "--radius" && hasValue) {
-            o->search.radius = std::atof(value().c_str());
-        } else if (a == "--verbose") {
+        } else if (walk.Value("--radius", &v)) {
+            o->search.radius = std::atof(v.c_str());
+        } else if (walk.Flag("--verbose")) {
             o->search.verbose = true;
-        } else if (a == "--frames" && hasValue) {
-            o->frames = std::atoi(value().c_str());
-        } else if (a == "--map" && hasValue) {
-            o->map = value();
-        } else if (a == "--placements" && hasValue) {
-            o->placements = value();
+        } else if (walk.Value("--frames", &v)) {
+            o->frames = std::atoi(v.c_str());
+        } else if (walk.Value("--map", &v)) {
+            o->map = v;
+        } else if (walk.Value("--placements", &v)) {
+            o->placements = v;
         } else {
-            *error = "unknown or incomplete option: " + a;
+            *error = walk.Unknown();
             return false;
         }
     }
-    if (!o->stageGiven || o->find == !o->play.empty() || (o->find && o->out.empty())) {
+    if (!error->empty()) return false;
+    if (o->start.stage < 0 || o->find == !o->play.empty() || (o->find && o->out.empty())) {
         *error = "give --stage K and either --find --out FILE or --play FILE";
         return false;
     }

@@ -22,6 +22,7 @@
 #include "player/player.h"
 #include "shell/scene.h"
 #include "story/music.h"
+#include "tool_options.h"
 
 #ifndef VERMINA2_DEFAULT_ROOT
 #define VERMINA2_DEFAULT_ROOT "run"
@@ -91,28 +92,15 @@ bool ParseSimScript(const std::string& text, SimScript* script, std::string* err
 
 bool ParseSimOptions(int argc, char** argv, SimOptions* o, std::string* error) {
     o->root = VERMINA2_DEFAULT_ROOT;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const bool hasValue = i + 1 < argc;
-        auto value = [&]() { return std::string(argv[++i]); };
-        if (a == "--root" && hasValue) {
-            o->root = value();
-        } else if (a == "--seed" && hasValue) {
-            o->seed = static_cast<uint32_t>(std::strtoul(value().c_str(), nullptr, 10));
-        } else if (a == "--frames" && hasValue) {
-            o->frames = std::atoi(value().c_str());
-        } else if (a == "--input" && hasValue) {
-            o->inputPath = value();
-        } else if (a == "--stage" && hasValue) {
-            o->stage = std::atoi(value().c_str());
-            if (o->stage < 0 || o->stage > 7) {
-                *error = "--stage takes 0 to 7";
-                return false;
-            }
-        } else if (a == "--boss") {
-            o->boss = true;
-        } else if (a == "--trace" && hasValue) {
-            std::istringstream parts(value());
+    OptionWalk walk(argc, argv, {&o->root, &o->stage, &o->boss, &o->seed});
+    std::string v;
+    while (walk.Next(error)) {
+        if (walk.Value("--frames", &v)) {
+            o->frames = std::atoi(v.c_str());
+        } else if (walk.Value("--input", &v)) {
+            o->inputPath = v;
+        } else if (walk.Value("--trace", &v)) {
+            std::istringstream parts(v);
             std::string field;
             while (std::getline(parts, field, ',')) {
                 bool known = field == "all";
@@ -123,26 +111,26 @@ bool ParseSimOptions(int argc, char** argv, SimOptions* o, std::string* error) {
                 }
                 o->trace.push_back(field);
             }
-        } else if (a == "--screenshot" && hasValue) {
-            const std::string v = value();
+        } else if (walk.Value("--screenshot", &v)) {
             const size_t colon = v.find(':');
             if (colon == std::string::npos || colon == 0 || colon + 1 == v.size()) {
                 *error = "--screenshot takes FRAME:FILE.png";
                 return false;
             }
             o->screenshots.push_back({std::atoi(v.substr(0, colon).c_str()), v.substr(colon + 1)});
-        } else if (a == "--monkey" && hasValue) {
+        } else if (walk.Value("--monkey", &v)) {
             o->monkey = true;
-            o->monkeySeed = static_cast<uint32_t>(std::strtoul(value().c_str(), nullptr, 10));
-        } else if (a == "--window") {
+            o->monkeySeed = static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
+        } else if (walk.Flag("--window")) {
             o->window = true;
-        } else if (a == "--record" && hasValue) {
-            o->recordPath = value();
+        } else if (walk.Value("--record", &v)) {
+            o->recordPath = v;
         } else {
-            *error = "unknown or incomplete option: " + a;
+            *error = walk.Unknown();
             return false;
         }
     }
+    if (!error->empty()) return false;
     if (o->boss && o->stage < 0) {
         *error = "--boss needs --stage K";
         return false;
