@@ -176,15 +176,12 @@ void DrawAubri(cairo_t* cr, const BossPose& pose, const PuppetStyle& style) {
     DrawLeg(cr, b.frontHip, b.frontKnee, b.frontAnkle, pose.frontToe, leg, false, cel);
     Skates(cr, b.frontAnkle, pose.frontToe, pose.spin + 0.4, false, cel, fine);
     Torso(cr, b, pose, style, cel, fine);
-    cairo_save(cr);
-    EnterHead(cr, b);
-    DrawFace(cr, kFace, pose, style);
-    HairFront(cr, style, cel);
-    Pigtail(cr, {-6.5, -6.5}, 2.3, pose.extra, cel, false);
-    Gear(cr, {-6.5, -6.5}, 2.2, 7, pose.spin * 0.3, kP.brass, fine);
-    Gear(cr, {7.6, -4.5}, 2.0, 7, -pose.spin * 0.3, kP.brass, fine);
-    DrawBrows(cr, kFace, pose, style);
-    cairo_restore(cr);
+    DrawHead(cr, b, kFace, pose, style, [&] {
+        HairFront(cr, style, cel);
+        Pigtail(cr, {-6.5, -6.5}, 2.3, pose.extra, cel, false);
+        Gear(cr, {-6.5, -6.5}, 2.2, 7, pose.spin * 0.3, kP.brass, fine);
+        Gear(cr, {7.6, -4.5}, 2.0, 7, -pose.spin * 0.3, kP.brass, fine);
+    });
     if (!pose.propBehind) Spanner(cr, b.frontHand, pose.prop, cel, fine);
     DrawArm(cr, b.frontShoulder, b.frontElbow, b.frontHand, sleeve, kP.glove, pose.frontOpen, false,
             cel);

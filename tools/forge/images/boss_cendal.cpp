@@ -205,13 +205,10 @@ void DrawCendal(cairo_t* cr, const BossPose& pose, const PuppetStyle& style) {
     DrawLeg(cr, b.frontHip, b.frontKnee, b.frontAnkle, pose.frontToe, leg, false, cel);
     Wing(cr, shoulders + Vec2{1, 0}, spread, 26, false, pose.phase + 1, style, cel);
     Torso(cr, b, pose, style, cel, fine);
-    cairo_save(cr);
-    EnterHead(cr, b);
-    DrawFace(cr, kFace, pose, style);
-    HairFront(cr, pose, style, cel);
-    Circlet(cr, cel, fine);
-    DrawBrows(cr, kFace, pose, style);
-    cairo_restore(cr);
+    DrawHead(cr, b, kFace, pose, style, [&] {
+        HairFront(cr, pose, style, cel);
+        Circlet(cr, cel, fine);
+    });
     if (!pose.propBehind) Spear(cr, b.frontHand, pose.prop, pose.glow, cel, fine);
     DrawArm(cr, b.frontShoulder, b.frontElbow, b.frontHand, arm, kP.skin, pose.frontOpen, false,
             cel);

@@ -207,12 +207,7 @@ void DrawDorne(cairo_t* cr, const BossPose& pose, const PuppetStyle& style) {
     DrawLeg(cr, b.backHip, b.backKnee, b.backAnkle, pose.backToe, leg, true, cel);
     DrawLeg(cr, b.frontHip, b.frontKnee, b.frontAnkle, pose.frontToe, leg, false, cel);
     Torso(cr, b, pose, style, cel, fine);
-    cairo_save(cr);
-    EnterHead(cr, b);
-    DrawFace(cr, kFace, pose, style);
-    Helm(cr, pose, style, cel, fine);
-    DrawBrows(cr, kFace, pose, style);
-    cairo_restore(cr);
+    DrawHead(cr, b, kFace, pose, style, [&] { Helm(cr, pose, style, cel, fine); });
     if (!pose.propBehind) Sword(cr, b.frontHand, swordAngle, pose.glow, cel, fine);
     DrawArm(cr, b.frontShoulder, b.frontElbow, b.frontHand, arm, kP.leather, pose.frontOpen, false,
             cel);

@@ -188,13 +188,9 @@ void DrawGlim(cairo_t* cr, const BossPose& pose, const PuppetStyle& style) {
     DrawLeg(cr, b.backHip, b.backKnee, b.backAnkle, pose.backToe, leg, true, cel);
     DrawLeg(cr, b.frontHip, b.frontKnee, b.frontAnkle, pose.frontToe, leg, false, cel);
     Torso(cr, b, pose, style, cel, fine);
-    cairo_save(cr);
-    EnterHead(cr, b);
-    DrawFace(cr, kFace, pose, style);
-    HairFront(cr, pose, style, cel);
-    DrawBrows(cr, kFace, pose, style);
-    TopHat(cr, style, cel, fine);
-    cairo_restore(cr);
+    DrawHead(
+        cr, b, kFace, pose, style, [&] { HairFront(cr, pose, style, cel); },
+        [&] { TopHat(cr, style, cel, fine); });
     if (!pose.propBehind) Wand(cr, b.frontHand, pose.prop, pose.glow, pose.spin, cel, fine);
     DrawArm(cr, b.frontShoulder, b.frontElbow, b.frontHand, sleeve, kP.glove, pose.frontOpen, false,
             cel);

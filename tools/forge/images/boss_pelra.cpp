@@ -241,13 +241,9 @@ void DrawPelra(cairo_t* cr, const BossPose& pose, const PuppetStyle& style) {
         DrawLeg(cr, b.backHip, b.backKnee, b.backAnkle, pose.backToe, legs, true, cel);
     }
     Robe(cr, b, pose, cel, fine);
-    cairo_save(cr);
-    EnterHead(cr, b);
-    DrawFace(cr, kFace, pose, style);
-    HairFront(cr, pose, style, cel);
-    DrawBrows(cr, kFace, pose, style);
-    Hat(cr, pose, style, cel, fine);
-    cairo_restore(cr);
+    DrawHead(
+        cr, b, kFace, pose, style, [&] { HairFront(cr, pose, style, cel); },
+        [&] { Hat(cr, pose, style, cel, fine); });
     if (!pose.propBehind)
         StaffAndLantern(cr, b.frontHand, staffAngle, pose.glow, pose.extra, style, cel, fine);
     DrawArm(cr, b.frontShoulder, b.frontElbow, b.frontHand, sleeve, kP.skin, pose.frontOpen, false,

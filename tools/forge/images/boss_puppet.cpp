@@ -480,6 +480,18 @@ void EnterHead(cairo_t* cr, const Body& body) {
     cairo_rotate(cr, body.headAngle);
 }
 
+void DrawHead(cairo_t* cr, const Body& body, const FaceLook& look, const BossPose& pose,
+              const PuppetStyle& style, const std::function<void()>& under,
+              const std::function<void()>& over) {
+    cairo_save(cr);
+    EnterHead(cr, body);
+    DrawFace(cr, look, pose, style);
+    under();
+    DrawBrows(cr, look, pose, style);
+    over();
+    cairo_restore(cr);
+}
+
 void DrawFace(cairo_t* cr, const FaceLook& look, const BossPose& pose, const PuppetStyle& style) {
     const CelStyle cel = BossCel(look.eyeInk, style);
     CelStyle faceCel = cel;

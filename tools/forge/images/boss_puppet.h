@@ -10,6 +10,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <vector>
 
 #include "images/heroine_puppet.h"
@@ -174,6 +175,14 @@ void DrawBrows(cairo_t* cr, const FaceLook& look, const BossPose& pose, const Pu
 
 // Moves the context into the head's frame (call inside save/restore).
 void EnterHead(cairo_t* cr, const Body& body);
+
+// The whole head in its own frame: the face, then the boss's hair and
+// headwear that the brows show over (UNDER), the brows, and last what covers
+// them too (OVER, a hat's brim).
+void DrawHead(
+    cairo_t* cr, const Body& body, const FaceLook& look, const BossPose& pose,
+    const PuppetStyle& style, const std::function<void()>& under,
+    const std::function<void()>& over = [] {});
 
 // A drop of sweat or a tear, head-local.
 void DrawDrop(cairo_t* cr, Vec2 at, double size, const CelStyle& cel);

@@ -179,13 +179,10 @@ void DrawQuensa(cairo_t* cr, const BossPose& pose, const PuppetStyle& style) {
     HairBack(cr, b, pose, cel);
     DrawArm(cr, b.backShoulder, b.backElbow, b.backHand, sleeve, kP.skin, pose.backOpen, true, cel);
     Torso(cr, b, pose, style, cel, fine);
-    cairo_save(cr);
-    EnterHead(cr, b);
-    DrawFace(cr, kFace, pose, style);
-    HairFront(cr, pose, style, cel);
-    Circlet(cr, cel, fine);
-    DrawBrows(cr, kFace, pose, style);
-    cairo_restore(cr);
+    DrawHead(cr, b, kFace, pose, style, [&] {
+        HairFront(cr, pose, style, cel);
+        Circlet(cr, cel, fine);
+    });
     DrawArm(cr, b.frontShoulder, b.frontElbow, b.frontHand, sleeve, kP.skin, pose.frontOpen, false,
             cel);
     Orb(cr, Lerp(b.frontHand, b.backHand, 0.5) + Vec2{-3, -2}, pose.prop, big ? 4 : 3);

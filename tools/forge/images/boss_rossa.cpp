@@ -195,13 +195,9 @@ void DrawRossa(cairo_t* cr, const BossPose& pose, const PuppetStyle& style) {
     DrawLeg(cr, b.backHip, b.backKnee, b.backAnkle, pose.backToe, leg, true, cel);
     DrawLeg(cr, b.frontHip, b.frontKnee, b.frontAnkle, pose.frontToe, leg, false, cel);
     Torso(cr, b, pose, style, cel, fine);
-    cairo_save(cr);
-    EnterHead(cr, b);
-    DrawFace(cr, kFace, pose, style);
-    HairFront(cr, style, cel);
-    DrawBrows(cr, kFace, pose, style);
-    Hat(cr, pose, style, cel, fine);
-    cairo_restore(cr);
+    DrawHead(
+        cr, b, kFace, pose, style, [&] { HairFront(cr, style, cel); },
+        [&] { Hat(cr, pose, style, cel, fine); });
     if (pose.prop > 0) {
         const Vec2 along = (b.frontHand - b.frontElbow).Unit();
         Bomb(cr, b.frontHand + along * (pose.prop * 0.6) + Vec2{0, -pose.prop * 0.5}, pose.prop,

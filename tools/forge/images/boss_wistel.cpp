@@ -206,13 +206,9 @@ void DrawWistel(cairo_t* cr, const BossPose& pose, const PuppetStyle& style) {
             cel);
     if (pose.propBehind) SmokeBomb(cr, b.backHand + Vec2{0, -3}, pose.glow, cel, fine);
     Torso(cr, b, pose, style, cel, fine);
-    cairo_save(cr);
-    EnterHead(cr, b);
-    DrawFace(cr, kFace, pose, style);
-    HairFront(cr, pose, style, cel);
-    DrawBrows(cr, kFace, pose, style);
-    Goggles(cr, cel, fine);
-    cairo_restore(cr);
+    DrawHead(
+        cr, b, kFace, pose, style, [&] { HairFront(cr, pose, style, cel); },
+        [&] { Goggles(cr, cel, fine); });
     CartFront(cr, pose.spin, style.detailed, cel, fine);
     if (!pose.propBehind && pose.glow > 0)
         SmokeBomb(cr, b.frontHand + Vec2{-1, -3}, pose.glow, cel, fine);
