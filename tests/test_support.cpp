@@ -63,12 +63,13 @@ HeadlessGame::HeadlessGame(int stage, bool boss,
         tree_.Write(f.first, f.second);
         maps |= f.first.compare(0, 13, "dat/blockmat/") == 0;
     }
-    // The game leaves a stage whose map it cannot read; a stage run given no
-    // maps at all plays on an empty one, for the tests that lay out their own
-    // grid or need none.
-    if (stage >= 0 && !maps) {
+    // The game leaves a stage whose map it cannot read; a game given no maps
+    // at all plays its first area (stage 0's field after the title) on an
+    // empty one, for the tests that lay out their own grid or need none.
+    if (!maps) {
         char path[64];
-        std::snprintf(path, sizeof path, "dat/blockmat/stage%d-%d.map", stage, boss ? 1 : 0);
+        std::snprintf(path, sizeof path, "dat/blockmat/stage%d-%d.map", stage < 0 ? 0 : stage,
+                      boss ? 1 : 0);
         tree_.Write(path, " ");
     }
     SimOptions options;

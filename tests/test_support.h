@@ -38,7 +38,7 @@ class HeadlessGame {
 public:
     // stage < 0: the normal start-up; otherwise that stage's load (or boss
     // start). `files` are written into the tree first (path, content); when
-    // they hold no map, the stage's map is one empty cell.
+    // they hold no map, the first area's map is one empty cell.
     explicit HeadlessGame(int stage = -1, bool boss = false,
                           const std::vector<std::pair<std::string, std::string>>& files = {});
     ~HeadlessGame();
