@@ -17,6 +17,14 @@ constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 
 int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
+// Whether a picture turned any way about (cx, cy) stays out of the draw
+// screen: `reach` is half its diagonal, and the margin covers the rotated
+// copy's rounding of its box outward.
+bool OffScreen(double cx, double cy, double reach) {
+    const double r = reach + 4.0;
+    return cx + r < 0.0 || cy + r < 0.0 || cx - r > kit::kScreenW || cy - r > kit::kScreenH;
+}
+
 void RecordState(DrawOp op) { kit::RecordDraw(op, 0, 0.0, 0.0); }
 
 // The texture to draw with, its state applied; false when nothing should be
@@ -45,8 +53,7 @@ void DrawQuad(const kit::ImageView& view, const double xy[8]) {
         vertices[i].color = colour;
         vertices[i].tex_coord = SDL_FPoint{uv[2 * i], uv[2 * i + 1]};
     }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(TheCore.renderer, view.texture, vertices, 4, kIndices, 6);
+    kit::Quad(view.texture, vertices);
 }
 
 }  // namespace
@@ -106,7 +113,7 @@ void KitDrawImage(int x, int y, GraphicHandle image, bool trans) {
     // Unscaled at whole pixels, both filters give the same picture.
     if (!Prepare(image, KitFilterNearest, trans, &v)) return;
     SDL_Rect dst{x, y, v.rect.w, v.rect.h};
-    SDL_RenderCopy(TheCore.renderer, v.texture, &v.rect, &dst);
+    kit::Copy(v.texture, &v.rect, &dst);
 }
 
 void KitDrawImageF(double x, double y, GraphicHandle image, bool trans) {
@@ -115,7 +122,7 @@ void KitDrawImageF(double x, double y, GraphicHandle image, bool trans) {
     if (!Prepare(image, TheDrawState.filter, trans, &v)) return;
     SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(v.rect.w),
                   static_cast<float>(v.rect.h)};
-    SDL_RenderCopyF(TheCore.renderer, v.texture, &v.rect, &dst);
+    kit::CopyF(v.texture, &v.rect, &dst);
 }
 
 void KitDrawRotaImage(double cx, double cy, double scale, double angle, GraphicHandle image,
@@ -130,16 +137,20 @@ void KitDrawRotaImage(double cx, double cy, double scale, double angle, GraphicH
     if (!Prepare(image, TheDrawState.filter, trans, &v)) return;
     double w = v.rect.w * scale;
     double h = v.rect.h * scale;
+    // The software renderer turns the whole picture before it clips, so a
+    // copy that cannot touch the draw screen is skipped here.
+    if (OffScreen(cx, cy, std::sqrt(w * w + h * h) / 2)) return;
     SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2),
                   static_cast<float>(w), static_cast<float>(h)};
     // Unturned and unmirrored, the plain copy draws the same pixels without
     // the software renderer's rotated copy of the picture.
     if (angle == 0.0 && !mirror && scale > 0.0) {
-        SDL_RenderCopyF(TheCore.renderer, v.texture, &v.rect, &dst);
+        kit::CopyF(v.texture, &v.rect, &dst);
         return;
     }
-    SDL_RenderCopyExF(TheCore.renderer, v.texture, &v.rect, &dst, angle * kDegreesPerRadian,
-                      nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (kit::DrawTurned(v, cx, cy, scale, angle, trans, mirror)) return;
+    kit::CopyEx(v.texture, &v.rect, &dst, angle * kDegreesPerRadian,
+                mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void KitDrawModiImage(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -185,7 +196,7 @@ void KitDrawRectImage(int x, int y, int srcX, int srcY, int w, int h, GraphicHan
     SDL_Rect src;
     if (!SDL_IntersectRect(&part, &v.rect, &src)) return;
     SDL_Rect dst{x + (src.x - part.x), y + (src.y - part.y), src.w, src.h};
-    SDL_RenderCopy(TheCore.renderer, v.texture, &src, &dst);
+    kit::Copy(v.texture, &src, &dst);
 }
 
 void KitDrawBox(int x1, int y1, int x2, int y2, unsigned colour, bool fill) {
@@ -206,9 +217,5 @@ void KitDrawBox(int x1, int y1, int x2, int y2, unsigned colour, bool fill) {
         static_cast<Uint8>(((colour >> 8) & 0xFF) * TheDrawState.brightG / 255),
         static_cast<Uint8>((colour & 0xFF) * TheDrawState.brightB / 255), kit::AlphaFor());
     SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
-    if (fill) {
-        SDL_RenderFillRect(r, &rect);
-    } else {
-        SDL_RenderDrawRect(r, &rect);
-    }
+    kit::Rect(&rect, fill);
 }

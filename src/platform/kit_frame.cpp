@@ -337,6 +337,7 @@ void KitShutdown() {
     kit::StopText();
     kit::ResetImages();
     kit::ClearDrawLog();
+    kit::ForgetReplay();
     if (TheCore.drawScreen != nullptr) SDL_DestroyTexture(TheCore.drawScreen);
     if (TheCore.renderer != nullptr) SDL_DestroyRenderer(TheCore.renderer);
     if (TheCore.window != nullptr) SDL_DestroyWindow(TheCore.window);
@@ -399,7 +400,7 @@ int KitClearScreen() {
     SDL_SetRenderTarget(r, TheCore.drawScreen);
     SDL_SetRenderDrawColor(r, static_cast<Uint8>(ClearR), static_cast<Uint8>(ClearG),
                            static_cast<Uint8>(ClearB), 255);
-    return SDL_RenderClear(r) == 0 ? 0 : -1;
+    return kit::Clear() == 0 ? 0 : -1;
 }
 
 void KitPresent() {

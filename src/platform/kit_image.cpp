@@ -152,6 +152,7 @@ SDL_Texture* TextureOf(Sheet& s, int filter) {
 namespace kit {
 
 void ResetImages() {
+    ForgetTurnedFrames();
     for (Sheet& s : Sheets) {
         for (SDL_Texture* t : s.textures) {
             if (t != nullptr) SDL_DestroyTexture(t);
@@ -259,7 +260,9 @@ void KitReleaseIdleImages(int frames) {
     for (Sheet& s : Sheets) {
         if (s.pinned || s.screen || s.lastDrawn + static_cast<uint64_t>(frames) >= now) continue;
         for (SDL_Texture*& t : s.textures) {
-            if (t != nullptr) SDL_DestroyTexture(t);
+            if (t == nullptr) continue;
+            kit::ForgetTurnedFramesOf(t);
+            SDL_DestroyTexture(t);
             t = nullptr;
         }
     }

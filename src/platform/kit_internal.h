@@ -125,4 +125,62 @@ bool ViewImage(GraphicHandle image, int filter, ImageView* view);
 // false for a missing file or any other content.
 bool ReadImageSize(const char* path, int* w, int* h);
 
+// Pre-turned frames (software renderer only): a turned draw is a plain scaled
+// copy of the picture turned once by the nearest of kTurnSteps angles. False
+// when the draw must take the exact rotated copy instead (another renderer,
+// an opaque draw, a scale that is not positive, the frames' budget spent).
+constexpr int kTurnSteps = 128;
+int TurnStep(double angle);  // the nearest step, 0..kTurnSteps-1
+bool DrawTurned(const ImageView& view, double cx, double cy, double scale, double angle,
+                bool trans, bool mirror);
+// Frees the frames turned from one texture, or every frame; called before
+// the textures they were turned from go, so that a new texture at the same
+// address never finds them.
+void ForgetTurnedFramesOf(SDL_Texture* source);
+void ForgetTurnedFrames();
+
+// The renderer calls every draw goes through. Each is also kept for the
+// replay while its log is on; off, that costs one test of a flag.
+extern bool ReplayLogOn;
+void LogClear();
+void LogCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst);
+void LogCopyF(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst);
+void LogCopyEx(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst, double degrees,
+               SDL_RendererFlip flip);
+void LogQuad(SDL_Texture* texture, const SDL_Vertex quad[4]);
+void LogRect(const SDL_Rect* rect, bool fill);
+// Off and empty: its textures go with the renderer.
+void ForgetReplay();
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+inline int Clear() {
+    if (ReplayLogOn) LogClear();
+    return SDL_RenderClear(TheCore.renderer);
+}
+inline void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst) {
+    if (ReplayLogOn) LogCopy(texture, src, dst);
+    SDL_RenderCopy(TheCore.renderer, texture, src, dst);
+}
+inline void CopyF(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst) {
+    if (ReplayLogOn) LogCopyF(texture, src, dst);
+    SDL_RenderCopyF(TheCore.renderer, texture, src, dst);
+}
+inline void CopyEx(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst, double degrees,
+                   SDL_RendererFlip flip) {
+    if (ReplayLogOn) LogCopyEx(texture, src, dst, degrees, flip);
+    SDL_RenderCopyExF(TheCore.renderer, texture, src, dst, degrees, nullptr, flip);
+}
+inline void Quad(SDL_Texture* texture, const SDL_Vertex quad[4]) {
+    if (ReplayLogOn) LogQuad(texture, quad);
+    SDL_RenderGeometry(TheCore.renderer, texture, quad, 4, kQuadIndices, 6);
+}
+inline void Rect(const SDL_Rect* rect, bool fill) {
+    if (ReplayLogOn) LogRect(rect, fill);
+    if (fill) {
+        SDL_RenderFillRect(TheCore.renderer, rect);
+    } else {
+        SDL_RenderDrawRect(TheCore.renderer, rect);
+    }
+}
+
 }  // namespace kit

@@ -244,7 +244,7 @@ void KitDrawString(int x, int y, const char* utf8, unsigned colour, FontHandle f
     if (r == nullptr) return;
     kit::ApplyTextureState(r->texture, true);
     SDL_Rect dst{x - r->offset, y - r->offset, r->w, r->h};
-    SDL_RenderCopy(TheCore.renderer, r->texture, nullptr, &dst);
+    kit::Copy(r->texture, nullptr, &dst);
 }
 
 int KitGetStringWidth(const char* utf8, FontHandle font) {
