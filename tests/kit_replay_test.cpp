@@ -4,29 +4,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <climits>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "platform/kit.h"
 #include "platform/kit_replay.h"
+#include "test_support.h"
 
 namespace {
 
 class KitReplayLog : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vermina2-replay-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        char here[PATH_MAX];
-        ASSERT_NE(getcwd(here, sizeof here), nullptr);
-        home_ = here;
-        ASSERT_EQ(chdir(dir_.c_str()), 0);
-        ASSERT_EQ(KitInit(KitMode::Offscreen, "t"), 0);
         // A soft-edged picture, so every blend and filter shows in the pixels.
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 24, 32, SDL_PIXELFORMAT_ARGB8888);
         auto* px = static_cast<Uint32*>(s->pixels);
@@ -40,11 +29,6 @@ protected:
         SDL_FreeSurface(s);
         pic_ = KitLoadImage("pic.png");
         ASSERT_GT(pic_, 0);
-    }
-    void TearDown() override {
-        KitShutdown();
-        EXPECT_EQ(chdir(home_.c_str()), 0);
-        std::filesystem::remove_all(dir_);
     }
 
     // One of every kind of draw, each under a different draw state.
@@ -76,8 +60,8 @@ protected:
         return rgb;
     }
 
+    KitSession session_;
     GraphicHandle pic_ = 0;
-    std::string dir_, home_;
 };
 
 TEST_F(KitReplayLog, ReplayedFrameLeavesTheSamePixels) {

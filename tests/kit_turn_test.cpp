@@ -6,16 +6,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "platform/kit.h"
+#include "test_support.h"
 
 namespace {
 
@@ -84,7 +80,8 @@ public:
         if (c.blend == KitBlendAlpha) mode = SDL_BLENDMODE_BLEND;
         if (c.blend == KitBlendAdd) mode = SDL_BLENDMODE_ADD;
         SDL_SetTextureBlendMode(texture_, mode);
-        SDL_SetTextureAlphaMod(texture_, static_cast<Uint8>(c.blend == KitBlendNone ? 255 : c.param));
+        SDL_SetTextureAlphaMod(texture_,
+                               static_cast<Uint8>(c.blend == KitBlendNone ? 255 : c.param));
         const double w = 48 * c.scale;
         const double h = 32 * c.scale;
         const SDL_FRect dst{static_cast<float>(c.cx - w / 2), static_cast<float>(c.cy - h / 2),
@@ -105,24 +102,11 @@ private:
 class KitTurn : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vermina2-turn-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        char here[PATH_MAX];
-        ASSERT_NE(getcwd(here, sizeof here), nullptr);
-        home_ = here;
-        ASSERT_EQ(chdir(dir_.c_str()), 0);
-        ASSERT_EQ(KitInit(KitMode::Offscreen, "t"), 0);
         SDL_Surface* pic = MakeFixture();
         ASSERT_EQ(IMG_SavePNG(pic, "pic.png"), 0);
         SDL_FreeSurface(pic);
         pic_ = KitLoadImage("pic.png");
         ASSERT_GT(pic_, 0);
-    }
-    void TearDown() override {
-        KitShutdown();
-        EXPECT_EQ(chdir(home_.c_str()), 0);
-        std::filesystem::remove_all(dir_);
     }
 
     std::vector<Uint8> KitDraw(const TurnCase& c, SDL_Color back) {
@@ -138,8 +122,8 @@ protected:
         return rgb;
     }
 
+    KitSession session_;
     GraphicHandle pic_ = 0;
-    std::string dir_, home_;
 };
 
 TEST_F(KitTurn, SkippedAndTurnedDrawsMatchTheExactRotatedCopy) {
@@ -151,8 +135,7 @@ TEST_F(KitTurn, SkippedAndTurnedDrawsMatchTheExactRotatedCopy) {
         // and must still be drawn.
         {"far left", -5000, 300, 3.0, 1.0, KitBlendAdd, 100, true, false, true},
         {"far below", 500, 9000, 1.0, 2.0, KitBlendNone, 0, true, true, true},
-        {"just beyond the right edge", kW + 91, 375, 3.0, 0.6, KitBlendAdd, 255, true, false,
-         true},
+        {"just beyond the right edge", kW + 91, 375, 3.0, 0.6, KitBlendAdd, 255, true, false, true},
         {"corner in the screen", -40, -30, 3.0, 0.6, KitBlendAdd, 255, true, false, false},
         // Opaque: always the exact rotated copy.
         {"opaque turned", 400, 300, 2.0, 0.9, KitBlendNone, 0, false, false, true},

@@ -203,13 +203,16 @@ TEST(SaveStateRegistry, EveryGlobalOfTheKitIsSavedOrOutsideTheGame) {
     static const std::set<std::string> kInTheKitRecord = {
         "Generator",   "FrameCount",       "kit::TheDrawState", "Injected",     "InjectedKeys",
         "InjectedPad", "InjectedPadCount", "SoundFrames",       "CurrentMusic", "Sounds"};
-    // The window and its clock, the log and open files, loaded pictures and
-    // fonts, the pads and the mixer, and the capture's own scratch record.
+    // The window and its clock, the log and open files, loaded pictures (and
+    // their pre-turned frames) and fonts, the pads and the mixer, the benches'
+    // replay log, and the capture's own scratch record.
     static const std::set<std::string> kOutsideTheGame = {
         "kit::TheCore", "ClearR", "ClearG", "ClearB", "PaceStart", "PacedFrames",
         "LastPresentStart", "LastFrameMs", "Files", "Lines", "LogFile", "LogOn", "LastLineOpen",
         "Records", "Images", "Sheets", "SheetByPath", "Cache", "CacheIndex", "Fonts", "FontPath",
-        "TtfUp", "Pads", "RealAudio", "MixFreq", "MixFrameBytes", "Scratch",
+        "TtfUp", "Pads", "RealAudio", "MixFreq", "MixFrameBytes", "Scratch", "Frames",
+        "FrameBytes", "BudgetLogged", "CheckedRenderer", "SoftwareRenderer", "Draws",
+        "kit::ReplayLogOn",
         // where the player's files are, fixed before play
         "PlayerFolder"};
     const auto kit = WritableObjects(VERMINA2_KIT_LIBRARY);

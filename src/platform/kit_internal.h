@@ -131,8 +131,8 @@ bool ReadImageSize(const char* path, int* w, int* h);
 // an opaque draw, a scale that is not positive, the frames' budget spent).
 constexpr int kTurnSteps = 128;
 int TurnStep(double angle);  // the nearest step, 0..kTurnSteps-1
-bool DrawTurned(const ImageView& view, double cx, double cy, double scale, double angle,
-                bool trans, bool mirror);
+bool DrawTurned(const ImageView& view, double cx, double cy, double scale, double angle, bool trans,
+                bool mirror);
 // Frees the frames turned from one texture, or every frame; called before
 // the textures they were turned from go, so that a new texture at the same
 // address never finds them.

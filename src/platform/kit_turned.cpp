@@ -100,8 +100,8 @@ int TurnStep(double angle) {
     return static_cast<int>(step < 0 ? step + kTurnSteps : step);
 }
 
-bool DrawTurned(const ImageView& view, double cx, double cy, double scale, double angle,
-                bool trans, bool mirror) {
+bool DrawTurned(const ImageView& view, double cx, double cy, double scale, double angle, bool trans,
+                bool mirror) {
     // Opaque, a frame would carry its transparent corners onto the screen.
     if (!IsSoftware() || !(scale > 0.0) || !std::isfinite(angle) ||
         BlendFor(trans) == SDL_BLENDMODE_NONE) {
@@ -116,8 +116,8 @@ bool DrawTurned(const ImageView& view, double cx, double cy, double scale, doubl
         kit::CopyF(view.texture, &view.rect, &dst);
         return true;
     }
-    const TurnKey key{view.texture, view.rect.x, view.rect.y, view.rect.w, view.rect.h, step,
-                      mirror};
+    const TurnKey key{view.texture, view.rect.x, view.rect.y, view.rect.w,
+                      view.rect.h,  step,        mirror};
     auto found = Frames.find(key);
     if (found == Frames.end()) found = Frames.emplace(key, MakeFrame(view, step, mirror)).first;
     const TurnedFrame& f = found->second;

@@ -38,7 +38,7 @@ struct PlayPoint {
     bool boss;
     const char* route;  // in tests/routes
     int frame;          // the frame benched, counted from the stage's start
-    bool crowded;  // the shot table and the particle pool filled before the frame
+    bool crowded;       // the shot table and the particle pool filled before the frame
     const char* headlessGoal;
     const char* rasterisedGoal;
 };
