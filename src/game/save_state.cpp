@@ -1,6 +1,5 @@
 #include "game/save_state.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +20,13 @@ Piece Pieces[kMaxPieces];
 int PieceCount;
 std::size_t GameBytes;
 
+// Whether every byte is 0, compared in wide strides: the block grid is
+// megabytes of untouched zero pages, which reading leaves unbacked.
+bool AllZero(const void* object, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(object);
+    return bytes == 0 || (p[0] == 0 && std::memcmp(p, p + 1, bytes - 1) == 0);
+}
+
 }  // namespace
 
 void AddToSaveState(void* object, std::size_t bytes) {
@@ -31,9 +37,8 @@ void AddToSaveState(void* object, std::size_t bytes) {
         std::abort();
     }
     // Kept for the life of the program: the first game's starting point.
-    const auto* bytesNow = static_cast<const unsigned char*>(object);
     unsigned char* start = nullptr;
-    if (std::any_of(bytesNow, bytesNow + bytes, [](unsigned char b) { return b != 0; })) {
+    if (!AllZero(object, bytes)) {
         start = new unsigned char[bytes];
         std::memcpy(start, object, bytes);
     }
@@ -45,7 +50,9 @@ void ResetToStartState() {
     for (int i = 0; i < PieceCount; ++i) {
         if (Pieces[i].start != nullptr) {
             std::memcpy(Pieces[i].object, Pieces[i].start, Pieces[i].bytes);
-        } else {
+        } else if (!AllZero(Pieces[i].object, Pieces[i].bytes)) {
+            // Written only when it must be, so that a first start leaves
+            // the untouched tables out of the resident memory.
             std::memset(Pieces[i].object, 0, Pieces[i].bytes);
         }
     }
