@@ -219,8 +219,9 @@ TEST_F(ForgedScreens, PlatesBarsAndSwitchFramesHaveCleanEdges) {
     // see-through).
     for (const char* path :
          {"dat/img/title/t03.png", "dat/img/title/t06.png", "dat/img/option/ot00.png",
-          "dat/img/option/ot06.png", "dat/img/special/edtext/title_ss.png",
-          "dat/img/special/edtext/secret.dat", "dat/img/adv/sb02.png", "dat/img/adv/sb03.png"}) {
+          "dat/img/option/ot06.png", "dat/img/option/ot13.png",
+          "dat/img/special/edtext/title_ss.png", "dat/img/special/edtext/secret.dat",
+          "dat/img/adv/sb02.png", "dat/img/adv/sb03.png"}) {
         SCOPED_TRACE(path);
         const Picture p = Load(path);
         ASSERT_GT(p.width, 0);

@@ -112,6 +112,9 @@ TEST(ForgeTable, NumberedSeriesAreCompleteAndEveryPathIsAGamePicture) {
         "dat/img/inter_face/limit_num/5.png",
         "dat/img/inter_face/ch_name/ms02.png",
         "dat/img/option/ot07.png",
+        "dat/img/option/ot13.png",
+        "dat/img/option/ob2.png",
+        "dat/img/option/sc03.png",
         "dat/img/option/normal/0.png",
         "dat/img/option/large/5.png",
         "dat/img/adv/tavin06.png",
@@ -131,8 +134,9 @@ TEST(ForgeTable, NumberedSeriesAreCompleteAndEveryPathIsAGamePicture) {
     };
     for (const char* path : expected) EXPECT_NE(forge::FindImage(path), nullptr) << path;
     // Files the game never loads stay out.
-    for (const char* path : {"dat/img/adv/glim03.png", "dat/img/option/large/0.png",
-                             "dat/img/stage2/y01.png", "dat/img/stage6/m03.png"})
+    for (const char* path :
+         {"dat/img/adv/glim03.png", "dat/img/option/large/0.png", "dat/img/option/ot14.png",
+          "dat/img/option/sc04.png", "dat/img/stage2/y01.png", "dat/img/stage6/m03.png"})
         EXPECT_EQ(forge::FindImage(path), nullptr) << path;
 
     std::set<std::string> paths;

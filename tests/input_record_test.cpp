@@ -17,16 +17,16 @@ const char kPlayed[] =
     "14 14 anchor\n"
     "15 20 up+pad5\n";
 
-// The held keys of a script at a frame, for comparing two scripts.
-std::vector<std::pair<std::vector<int>, int>> HeldByFrame(const SimScript& script, int frames) {
-    std::vector<std::pair<std::vector<int>, int>> held(frames);
+// The held buttons and pad bits of a script at a frame, for comparing two
+// scripts.
+std::vector<std::pair<uint32_t, int>> HeldByFrame(const SimScript& script, int frames) {
+    std::vector<std::pair<uint32_t, int>> held(frames);
     for (const SimInputLine& line : script.lines) {
         for (int f = line.from; f <= line.to && f < frames; ++f) {
-            held[f].first.insert(held[f].first.end(), line.keys.begin(), line.keys.end());
+            held[f].first |= line.buttons;
             held[f].second |= line.padBits;
         }
     }
-    for (auto& h : held) std::sort(h.first.begin(), h.first.end());
     return held;
 }
 

@@ -1,10 +1,13 @@
 // The settings file and the option screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "input/config.h"
+#include "input/key_binding.h"
 #include "platform/kit_window.h"
 #include "screens_support.h"
 #include "shell/option_screen.h"
@@ -229,6 +232,7 @@ protected:
         ConfigTest::SetUp();
         kit.tree().Write("dat/config/.keep", "");
         OptionCursor = 0;
+        OptionPage = 0;
         SceneState = Scene::Options;
         TheEditCopies = {6, 4, 5, 11, 7};
         Pad(1);
@@ -375,6 +379,201 @@ TEST_F(OptionScreenTest, FailedSaveIsShownUntilTheCursorLeaves) {
     EXPECT_EQ(SoundRequest[Se::Decide], 1);
     EXPECT_FALSE(noticeShown());
     KitEnableDrawLog(false);
+}
+
+// ------------------------------------------------------------------ pages
+
+// The rows that set a value with left and right keep them; every other row
+// turns the page with either, keeping the cursor's row.
+TEST_F(OptionScreenTest, LeftAndRightTurnThePageWhereNoValueTakesThem) {
+    struct Case {
+        int page, row;
+        PadButton button;
+        int pageAfter;
+    };
+    const Case cases[] = {
+        {0, 0, PadRight, 1}, {0, 2, PadLeft, 1},  {0, 5, PadRight, 1},
+        {0, 6, PadLeft, 1},  {0, 3, PadRight, 0}, {0, 4, PadLeft, 0},  // the volumes
+        {1, 0, PadLeft, 0},  {1, 3, PadRight, 0}, {1, 5, PadLeft, 0},
+        {1, 6, PadRight, 0}, {1, 4, PadRight, 1},  // the scaling
+    };
+    for (const Case& c : cases) {
+        OptionPage = c.page;
+        OptionCursor = c.row;
+        TheConfig.bgmLevel = TheConfig.seLevel = 2;
+        Frame({TheConfig.pad[c.button]});
+        EXPECT_EQ(OptionPage, c.pageAfter) << c.page << "/" << c.row;
+        EXPECT_EQ(OptionCursor, c.row) << c.page << "/" << c.row;
+        if (c.page != c.pageAfter) {
+            EXPECT_EQ(SoundRequest[Se::Cursor], 1) << c.page << "/" << c.row;
+            EXPECT_EQ(TheConfig.bgmLevel, 2);
+        }
+    }
+    TheConfig.scaling = kScalingFit;
+}
+
+class KeyboardPageTest : public OptionScreenTest {
+protected:
+    void SetUp() override {
+        OptionScreenTest::SetUp();
+        RestoreDefaultKeys();
+        OptionPage = 1;
+        KitEnableDrawLog(true);
+    }
+    void TearDown() override {
+        KitEnableDrawLog(false);
+        RestoreDefaultKeys();
+        TheConfig.scaling = kScalingFit;
+        ApplyScaling();
+        OptionPage = 0;
+    }
+    // One frame with this key pressed (`frames` 1) or held, nothing else.
+    void KeyFrame(int key, int frames = 1) {
+        std::memset(KeyHoldCounters, 0, sizeof KeyHoldCounters);
+        KeyHoldCounters[key] = frames;
+        KitClearScreen();
+        Frame({});
+    }
+    // The texts the last frame drew.
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const DrawRecord& r : KitDrawLog()) {
+            if (r.op == DrawOp::String) texts.push_back(r.text);
+        }
+        return texts;
+    }
+    bool Says(const std::string& text) {
+        const std::vector<std::string> texts = Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+};
+
+// The cursor reaches every row of the second page, which shows each key by
+// its name and the page's own labels.
+TEST_F(KeyboardPageTest, CursorWalksTheRowsAndTheKeysAreShownByName) {
+    KitClearScreen();
+    Frame({});
+    for (const char* name : {"Space", "Z", "X", "Escape"}) EXPECT_TRUE(Says(name)) << name;
+    for (int label : {8, 9, 10, 11, 12, 13, 6}) {
+        EXPECT_EQ(CountDraws(OptionRowLabels[label]), 1) << "ot" << label;
+    }
+    for (int expected : {1, 2, 3, 4, 5, 6, 0}) {
+        Frame({TheConfig.pad[PadDown]});
+        EXPECT_EQ(OptionCursor, expected);
+        EXPECT_EQ(OptionPage, 1);
+    }
+    Frame({TheConfig.pad[PadUp]});
+    EXPECT_EQ(OptionCursor, 6);
+}
+
+// A key row takes the key pressed on it and keeps it at once; a key another
+// button has, or one the game keeps, is refused with the cancel sound and a
+// line that stays while the cursor does; a held key and the arrows do nothing.
+TEST_F(KeyboardPageTest, KeyRowsBindRefuseAndSayWhy) {
+    constexpr int kKeyC = 46;
+    struct Case {
+        const char* name;
+        int row;
+        int key;
+        int frames;
+        std::vector<int> keys;  // jump, attack, anchor, pause after the frame
+        int sound;              // -1: none
+        const char* said;       // "" nothing
+    };
+    const std::vector<int> shipped = {KeySpace, KeyZ, KeyX, KeyEscape};
+    const Case cases[] = {
+        {"jump on C", 0, kKeyC, 1, {kKeyC, KeyZ, KeyX, KeyEscape}, Se::Decide, ""},
+        {"pause on C", 3, kKeyC, 1, {KeySpace, KeyZ, KeyX, kKeyC}, Se::Decide, ""},
+        {"attack on its own key", 1, KeyZ, 1, shipped, Se::Decide, ""},
+        {"jump on the attack's", 0, KeyZ, 1, shipped, Se::Cancel, "Z は「攻撃」のキーです"},
+        {"anchor on the pause's", 2, KeyEscape, 1, shipped, Se::Cancel,
+         "Escape は「ポーズ」のキーです"},
+        {"pause on the bomb's", 3, KeyLeftShift, 1, shipped, Se::Cancel,
+         "Left Shift は「ボム」のキーです"},
+        {"attack on fullscreen", 1, KeyF11, 1, shipped, Se::Cancel, "F11 は使えません"},
+        {"held, not pressed", 0, kKeyC, 2, shipped, -1, ""},
+        {"an arrow moves the cursor", 2, KeyRight, 1, shipped, -1, ""},
+    };
+    for (const Case& c : cases) {
+        RestoreDefaultKeys();
+        std::remove(kKeyBindingPath);
+        OptionPage = 1;
+        OptionCursor = c.row;
+        KeyFrame(c.key, c.frames);
+        EXPECT_EQ((std::vector<int>{BoundKeys[PadJump], BoundKeys[PadAttack], BoundKeys[PadAnchor],
+                                    BoundKeys[PadStart]}),
+                  c.keys)
+            << c.name;
+        for (int s : {Se::Decide, Se::Cancel}) {
+            EXPECT_EQ(SoundRequest[s], s == c.sound ? 1 : 0) << c.name << " sound " << s;
+        }
+        const bool changed = c.keys != shipped;
+        EXPECT_EQ(kit.tree().Exists(kKeyBindingPath), changed) << c.name;
+        if (*c.said != '\0') {
+            KeyFrame(c.key, 2);
+            EXPECT_TRUE(Says(c.said)) << c.name << ": still said the frame after";
+            Frame({TheConfig.pad[PadDown]});
+            KitClearScreen();
+            Frame({});
+            EXPECT_FALSE(Says(c.said)) << c.name << ": gone once the cursor left";
+        }
+    }
+}
+
+// The defaults row puts the shipped keys back and keeps them; the scaling
+// row sets the picture's scaling at once and keeps it in the settings file.
+TEST_F(KeyboardPageTest, DefaultsAndScalingTakeEffectAndAreKept) {
+    constexpr int kKeyC = 46;
+    PadButton owner = PadButtonCount;
+    ASSERT_EQ(RebindKey(PadAttack, kKeyC, &owner), RebindResult::Bound);
+    OptionCursor = 5;
+    Frame({TheConfig.pad[PadAnchor]});
+    EXPECT_TRUE(KeysAreDefault());
+    EXPECT_EQ(SoundRequest[Se::Decide], 1);
+    EXPECT_EQ(kit.tree().Read(kKeyBindingPath),
+              "/jump,attack,anchor,pause (keyboard codes)\n57,44,45,1\n");
+
+    OptionCursor = 4;
+    Frame({TheConfig.pad[PadRight]});
+    EXPECT_EQ(TheConfig.scaling, kScalingInteger);
+    EXPECT_EQ(KitGetScaling(), KitScaling::Integer);
+    const std::string file = kit.tree().Read(kConfigPath);
+    EXPECT_EQ(file.substr(file.size() - 3), ",1\n");
+    Frame({TheConfig.pad[PadRight]});
+    EXPECT_EQ(SoundRequest[Se::Decide], 0) << "already whole numbers: nothing to keep";
+    Frame({TheConfig.pad[PadLeft]});
+    EXPECT_EQ(KitGetScaling(), KitScaling::Fit);
+    EXPECT_EQ(kit.tree().Read(kConfigPath).substr(file.size() - 3), ",0\n");
+
+    OptionCursor = 6;
+    Frame({13});
+    EXPECT_EQ(SceneState, Scene::Title);
+}
+
+// Keys moved on the screen survive a restart: the file the screen wrote reads
+// back to the same keys.
+TEST_F(KeyboardPageTest, KeysBoundOnTheScreenComeBackAtTheNextStart) {
+    constexpr int kKeyP = 25;
+    OptionCursor = 3;
+    KeyFrame(kKeyP);
+    ASSERT_EQ(BoundKeys[PadStart], kKeyP);
+    RestoreDefaultKeys();
+    LoadKeyBinding();
+    EXPECT_EQ(BoundKeys[PadStart], kKeyP);
+}
+
+// A key that cannot be kept stays bound for this run, and the screen says so.
+TEST_F(KeyboardPageTest, AKeyThatCannotBeKeptIsSaid) {
+    constexpr int kKeyC = 46;
+    OptionCursor = 0;
+    {
+        FullDisk full;
+        KeyFrame(kKeyC);
+    }
+    EXPECT_EQ(BoundKeys[PadJump], kKeyC);
+    EXPECT_EQ(SoundRequest[Se::Cancel], 1);
+    KeyFrame(kKeyC, 2);
+    EXPECT_TRUE(Says("設定を保存できませんでした"));
 }
 
 }  // namespace

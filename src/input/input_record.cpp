@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "input/key_binding.h"
 #include "input/pad.h"
 #include "platform/kit.h"
 
@@ -25,7 +26,7 @@ Recording TheRecording;
 uint32_t HeldNow() {
     uint32_t held = 0;
     for (int b = 0; b < PadButtonCount; ++b) {
-        if (KeyHoldCounters[kButtonKeys[b]] > 0) held |= 1u << b;
+        if (KeyHoldCounters[BoundKeys[b]] > 0) held |= 1u << b;
     }
     return held | static_cast<uint32_t>(KitGetPadState() & 0xffff) << kPadShift;
 }

@@ -4,15 +4,13 @@
 
 #include "game/save_state.h"
 #include "input/config.h"
+#include "input/key_binding.h"
 #include "platform/kit.h"
 
 int32_t KeyHoldCounters[256];
 int32_t PadHoldCounters[16];
 static const SavedState Saved(KeyHoldCounters, PadHoldCounters);
 
-const int kButtonKeys[PadButtonCount] = {
-    KeyLeft, KeyUp, KeyRight, KeyDown, KeySpace, KeyZ, KeyX, KeyEscape, KeyLeftShift,
-};
 const char* const kButtonNames[PadButtonCount] = {
     "left", "up", "right", "down", "jump", "attack", "anchor", "start", "bomb",
 };
@@ -43,7 +41,7 @@ void PollPad() {
     for (int b = 0; b < PadButtonCount; ++b) {
         const int32_t bit = TheConfig.pad[b];
         if (bit < 0 || bit > 15) continue;
-        PadHoldCounters[bit] = std::max(PadHoldCounters[bit], KeyHoldCounters[kButtonKeys[b]]);
+        PadHoldCounters[bit] = std::max(PadHoldCounters[bit], KeyHoldCounters[BoundKeys[b]]);
     }
 }
 

@@ -18,9 +18,8 @@ enum PadButton : int {
     PadButtonCount = 9,
 };
 
-// The fixed keyboard key merged into each logical button, and the button's
-// name in input scripts.
-extern const int kButtonKeys[PadButtonCount];
+// The button's name in input scripts and the log. The keyboard key merged
+// into each button is in input/key_binding.h.
 extern const char* const kButtonNames[PadButtonCount];
 
 // Frames each key (DirectInput code) has been held; 0 when up.

@@ -157,13 +157,21 @@ enum KitKey : int {
     KeyZ = 44,
     KeyX = 45,
     KeyLeftShift = 42,
+    KeyLeftAlt = 56,
     KeySpace = 57,
     KeyF3 = 61,
+    KeyF11 = 87,
+    KeyRightAlt = 184,
     KeyUp = 200,
     KeyLeft = 203,
     KeyRight = 205,
     KeyDown = 208,
+    KeyLeftWindows = 219,
+    KeyRightWindows = 220,
 };
+// The key's name as printed on an English keyboard ("Space", "Left Shift",
+// "Z"), or nullptr for a code the kit never reports as down.
+const char* KitKeyName(int code);
 
 // ------------------------------------------------------------------ files
 // Paths are relative to the working directory (the runtime tree).

@@ -12,7 +12,8 @@ namespace {
 
 struct KeyPair {
     SDL_Scancode scancode;
-    uint8_t code;  // DirectInput key code
+    uint8_t code;                // DirectInput key code
+    const char* name = nullptr;  // where SDL has none
 };
 
 // The keys a player may press, from SDL's scancodes to DirectInput's codes.
@@ -103,11 +104,11 @@ constexpr KeyPair kKeyTable[] = {
     {SDL_SCANCODE_NONUSBACKSLASH, 0x56},
     {SDL_SCANCODE_F11, 0x57},
     {SDL_SCANCODE_F12, 0x58},
-    {SDL_SCANCODE_INTERNATIONAL2, 0x70},
-    {SDL_SCANCODE_INTERNATIONAL1, 0x73},
-    {SDL_SCANCODE_INTERNATIONAL4, 0x79},
-    {SDL_SCANCODE_INTERNATIONAL5, 0x7B},
-    {SDL_SCANCODE_INTERNATIONAL3, 0x7D},
+    {SDL_SCANCODE_INTERNATIONAL2, 0x70, "Kana"},
+    {SDL_SCANCODE_INTERNATIONAL1, 0x73, "Ro"},
+    {SDL_SCANCODE_INTERNATIONAL4, 0x79, "Henkan"},
+    {SDL_SCANCODE_INTERNATIONAL5, 0x7B, "Muhenkan"},
+    {SDL_SCANCODE_INTERNATIONAL3, 0x7D, "Yen"},
     {SDL_SCANCODE_KP_ENTER, 0x9C},
     {SDL_SCANCODE_RCTRL, 0x9D},
     {SDL_SCANCODE_KP_DIVIDE, 0xB5},
@@ -240,6 +241,13 @@ int KitGetPadState() {
     if (Injected) return InjectedPad;
     if (Pads.empty()) return 0;
     return PadWord(Pads.front());
+}
+
+const char* KitKeyName(int code) {
+    for (const KeyPair& k : kKeyTable) {
+        if (k.code == code) return k.name != nullptr ? k.name : SDL_GetScancodeName(k.scancode);
+    }
+    return nullptr;
 }
 
 int KitGetPadCount() { return Injected ? InjectedPadCount : static_cast<int>(Pads.size()); }

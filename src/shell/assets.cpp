@@ -5,6 +5,7 @@
 #include "game/save_state.h"
 #include "game/sound_effects.h"
 #include "input/config.h"
+#include "input/key_binding.h"
 #include "platform/kit_memory.h"
 #include "player/player_draw.h"
 #include "shell/command_line.h"
@@ -23,6 +24,7 @@ void LoadAllAssets() {
     LoadPlayerImages();
     LoadEnemyImages();
     LoadConfig();
+    LoadKeyBinding();
     ApplyScalingChoice();
     LoadSoundEffects(TheConfig.seLevel);
     LoadEffectImages();

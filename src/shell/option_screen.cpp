@@ -1,38 +1,94 @@
 #include "shell/option_screen.h"
 
+#include <string>
+
 #include "game/fonts.h"
 #include "game/image_series.h"
 #include "game/save_state.h"
 #include "game/sound_effects.h"
 #include "input/config.h"
+#include "input/key_binding.h"
 #include "input/pad.h"
+#include "shell/option_pages.h"
 #include "shell/scene.h"
 #include "shell/title.h"
 #include "story/music.h"
 
-GraphicHandle OptionRowLabels[8];
+GraphicHandle OptionRowLabels[kOptionLabelCount];
 int32_t OptionCursor;
+int32_t OptionPage;
 
 static GraphicHandle OptionBackground;
 static GraphicHandle NormalDigits[10];
 static GraphicHandle LargeDigits[6];  // 1..5; 0 unused
 
-// The last save on the save row failed; said on screen until the cursor
-// leaves the row or a save succeeds.
-static bool SaveFailed;
+struct NoticeState {
+    OptionNotice notice;
+    int32_t page, row;  // where it was said
+    int32_t key, owner;
+};
+static NoticeState Notice;
 
-static const int kRowY[7] = {110, 180, 250, 400, 480, 560, 640};
-static const SavedState Saved(OptionRowLabels, OptionCursor, OptionBackground, NormalDigits,
-                              LargeDigits, SaveFailed);
-constexpr int kRowCount = 7;
+static const int kRowY[kOptionRowCount] = {110, 180, 250, 400, 480, 560, 640};
+static const SavedState Saved(OptionRowLabels, OptionCursor, OptionPage, OptionBackground,
+                              NormalDigits, LargeDigits, Notice);
+constexpr int kBgmRow = 3;
+constexpr int kSeRow = 4;
 constexpr int kSaveRow = 5;
 
 void LoadOptionImages() {
     OptionBackground = KitLoadImage("dat/img/option/ob.png");
-    LoadImageSeries("dat/img/option/ot%02d.png", 0, 8, OptionRowLabels);
+    LoadImageSeries("dat/img/option/ot%02d.png", 0, kOptionLabelCount, OptionRowLabels);
     LoadImageSeries("dat/img/option/normal/%d.png", 0, 10, NormalDigits);
     LoadImageSeries("dat/img/option/large/%d.png", 1, 5, LargeDigits + 1);
+    LoadKeyboardPageImages();
 }
+
+// ------------------------------------------------------------------ shared
+
+void SetOptionNotice(OptionNotice notice, int key, int owner) {
+    Notice = NoticeState{notice, OptionPage, OptionCursor, key, owner};
+}
+
+void ClearOptionNotice() { Notice.notice = OptionNotice::None; }
+
+// What the game calls each button when it says a key is taken.
+static const char* const kButtonWords[PadButtonCount] = {
+    "左", "上", "右", "下", "ジャンプ", "攻撃", "アンカー", "ポーズ", "ボム",
+};
+
+void DrawOptionNotice(int x, int y) {
+    std::string text;
+    const char* key = KitKeyName(Notice.key);
+    switch (Notice.notice) {
+        case OptionNotice::None: return;
+        case OptionNotice::SaveFailed: text = "設定を保存できませんでした"; break;
+        case OptionNotice::KeyTaken:
+            text = std::string(key != nullptr ? key : "?") + " は「" +
+                   kButtonWords[Notice.owner % PadButtonCount] + "」のキーです";
+            break;
+        case OptionNotice::KeyRefused:
+            text = std::string(key != nullptr ? key : "?") + " は使えません";
+            break;
+    }
+    KitDrawString(x, y, text.c_str(), ColourRed, Font30);
+}
+
+bool AnyPadButtonPressed() {
+    for (int bit = 4; bit <= 15; ++bit) {
+        if (CheckStatePad(bit) == 1) return true;
+    }
+    return false;
+}
+
+void RunBackRow() {
+    if (AnyPadButtonPressed()) {
+        SceneState = Scene::Title;
+        RequestSound(Se::Decide);
+    }
+}
+
+// ------------------------------------------------------------------ first page
 
 // The five levels 1..5 of one volume row, the current one large.
 static void DrawVolumeRow(int y, int level) {
@@ -53,18 +109,18 @@ static void DrawPadBit(int y, int32_t bit) {
     KitDrawImage(340, y - 10, NormalDigits[value % 10], true);
 }
 
-static void DrawOptionScreen() {
+static void DrawPadPage() {
     KitDrawImage(0, 0, OptionBackground, false);
     KitDrawImage(0, kRowY[OptionCursor], TitleCursorBar, true);
-    for (int i = 0; i < kRowCount; ++i) KitDrawImage(55, kRowY[i], OptionRowLabels[i], true);
-    DrawVolumeRow(kRowY[3], TheConfig.bgmLevel);
-    DrawVolumeRow(kRowY[4], TheConfig.seLevel);
+    for (int i = 0; i < kOptionRowCount; ++i) {
+        KitDrawImage(55, kRowY[i], OptionRowLabels[i], true);
+    }
+    DrawVolumeRow(kRowY[kBgmRow], TheConfig.bgmLevel);
+    DrawVolumeRow(kRowY[kSeRow], TheConfig.seLevel);
     DrawPadBit(kRowY[0], TheEditCopies.attack);
     DrawPadBit(kRowY[1], TheEditCopies.anchor);
     DrawPadBit(kRowY[2], TheEditCopies.jump);
-    if (SaveFailed) {
-        KitDrawString(355, kRowY[kSaveRow], "設定を保存できませんでした", ColourRed, Font30);
-    }
+    DrawOptionNotice(355, kRowY[OptionCursor]);
 }
 
 // Binds `row` to every pad button held now. A bit already bound to one of
@@ -92,26 +148,7 @@ static bool StepLevel(int32_t* level) {
     return CheckButton(PadAttack) == 1;
 }
 
-static bool AnyPadButtonPressed() {
-    for (int bit = 4; bit <= 15; ++bit) {
-        if (CheckStatePad(bit) == 1) return true;
-    }
-    return false;
-}
-
-void RunOptionScreen() {
-    if (OptionCursor != kSaveRow) SaveFailed = false;
-    DrawOptionScreen();
-
-    if (CheckButton(PadUp) == 1) {
-        OptionCursor = OptionCursor == 0 ? kRowCount - 1 : OptionCursor - 1;
-        RequestSound(Se::Cursor);
-    }
-    if (CheckButton(PadDown) == 1) {
-        OptionCursor = OptionCursor == kRowCount - 1 ? 0 : OptionCursor + 1;
-        RequestSound(Se::Cursor);
-    }
-
+static void RunPadPageRow() {
     EditCopies& e = TheEditCopies;
     const bool padConnected = KitGetPadCount() >= 1;
     switch (OptionCursor) {
@@ -124,10 +161,10 @@ void RunOptionScreen() {
         case 2:
             if (padConnected) RebindRow(&e.jump, &e.anchor, &e.attack);
             break;
-        case 3:
+        case kBgmRow:
             if (StepLevel(&TheConfig.bgmLevel)) SetBgmVolume(TheConfig.bgmLevel);
             break;
-        case 4:
+        case kSeRow:
             if (StepLevel(&TheConfig.seLevel)) {
                 SetSeVolume(TheConfig.seLevel);
                 RequestSound(Se::Spring);  // slot 0 as a sample of the new level
@@ -139,16 +176,52 @@ void RunOptionScreen() {
                 // The settings stay in use for this run even when the file
                 // could not take them.
                 CommitEditCopies();
-                SaveFailed = !SaveConfig();
-                RequestSound(SaveFailed ? Se::Cancel : Se::Decide);
+                const bool saved = SaveConfig();
+                if (saved) {
+                    ClearOptionNotice();
+                } else {
+                    SetOptionNotice(OptionNotice::SaveFailed);
+                }
+                RequestSound(saved ? Se::Decide : Se::Cancel);
             }
             break;
-        case 6:
-            if (AnyPadButtonPressed()) {
-                SceneState = Scene::Title;
-                RequestSound(Se::Decide);
-            }
-            break;
+        case kOptionBackRow: RunBackRow(); break;
         default: break;
+    }
+}
+
+// ------------------------------------------------------------------ the screen
+
+// The rows where left and right set a value rather than turn the page.
+static bool RowSetsAValue() {
+    if (OptionPage == 0) return OptionCursor == kBgmRow || OptionCursor == kSeRow;
+    return OptionCursor == kScalingRow;
+}
+
+void RunOptionScreen() {
+    if (Notice.page != OptionPage || Notice.row != OptionCursor) ClearOptionNotice();
+    if (OptionPage == 0) {
+        DrawPadPage();
+    } else {
+        DrawKeyboardPage();
+    }
+
+    if (CheckButton(PadUp) == 1) {
+        OptionCursor = OptionCursor == 0 ? kOptionRowCount - 1 : OptionCursor - 1;
+        RequestSound(Se::Cursor);
+    }
+    if (CheckButton(PadDown) == 1) {
+        OptionCursor = OptionCursor == kOptionRowCount - 1 ? 0 : OptionCursor + 1;
+        RequestSound(Se::Cursor);
+    }
+    if (!RowSetsAValue() && (CheckButton(PadLeft) == 1 || CheckButton(PadRight) == 1)) {
+        OptionPage = 1 - OptionPage;
+        RequestSound(Se::Cursor);
+        return;
+    }
+    if (OptionPage == 0) {
+        RunPadPageRow();
+    } else {
+        RunKeyboardPageRow();
     }
 }

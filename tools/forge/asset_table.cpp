@@ -205,8 +205,13 @@ const ImageRow kImageRows[] = {
     // -- options: labels at x 55 left of the digits at x 295; rows 70-80 px apart.
     {"dat/img/option/ob.png", kOne, kOne, G::Options, L::Opaque, 1, 1, 1000, 750,
      "option background"},
-    {"dat/img/option/ot%02d.png", 0, 7, G::Options, L::Sprite, 1, 1, 240, 50,
-     "row labels (07: not drawn; 06 also in the gallery)"},
+    {"dat/img/option/ob2.png", kOne, kOne, G::Options, L::Opaque, 1, 1, 1000, 750,
+     "option background, keyboard page"},
+    {"dat/img/option/ot%02d.png", 0, 13, G::Options, L::Sprite, 1, 1, 240, 50,
+     "row labels (07: not drawn; 06 also on the keyboard page and in the gallery)"},
+    // drawn at x 345 and 575, 5 px above their row
+    {"dat/img/option/sc%02d.png", 0, 3, G::Options, L::Sprite, 1, 1, 200, 60,
+     "scaling: fit, integer, then both chosen"},
     {"dat/img/option/normal/%d.png", 0, 9, G::Options, L::Sprite, 1, 1, 40, 50, "digit"},
     // drawn 10 px up and left of the normal digit's place
     {"dat/img/option/large/%d.png", 1, 5, G::Options, L::Sprite, 1, 1, 60, 70,

@@ -139,11 +139,7 @@ bool Search::Play(const Node& node, const Move& move, RouteTally* tally, int* fr
     SimScript script;
     int at = node.frame;
     for (const MoveStep& step : move.steps) {
-        SimInputLine line{at, at + step.frames - 1, {}, 0};
-        for (int b = 0; b < PadButtonCount; ++b) {
-            if (step.buttons & (1u << b)) line.keys.push_back(kButtonKeys[b]);
-        }
-        script.lines.push_back(line);
+        script.lines.push_back(SimInputLine{at, at + step.frames - 1, step.buttons, 0});
         at += step.frames;
     }
     *reached = false;

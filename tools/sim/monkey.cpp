@@ -12,9 +12,8 @@
 
 namespace {
 
-enum Key : int { Left, Up, Right, Down, Jump, Attack, Anchor, Start, KeyCount };
-const int kKeyCodes[KeyCount] = {KeyLeft,  KeyUp, KeyRight, KeyDown,
-                                 KeySpace, KeyZ,  KeyX,     KeyEscape};
+// The buttons it presses, in the order of PadButton.
+enum Key : int { Left, Up, Right, Down, Jump, Attack, Anchor, Start };
 
 // A shortcut comes on average once in this many frames of field play or of a
 // boss fight in calm stretches, four times as often in wild ones.
@@ -46,7 +45,7 @@ unsigned Below(Monkey* m, unsigned n) { return static_cast<unsigned>(m->random()
 
 void Hold(Monkey* m, std::initializer_list<Key> keys, int frames) {
     m->held = SimInputLine{};
-    for (Key k : keys) m->held.keys.push_back(kKeyCodes[k]);
+    for (Key k : keys) m->held.buttons |= 1u << k;
     m->holdLeft = frames;
 }
 
@@ -128,7 +127,7 @@ const SimInputLine& MonkeyKeys(Monkey* m, int frame) {
         } else {
             ChoosePress(m, calm);
         }
-    } else if (!play && !m->held.keys.empty()) {
+    } else if (!play && m->held.buttons != 0) {
         // After its first frame a press becomes a gap.
         m->held = SimInputLine{};
     }

@@ -15,6 +15,7 @@
 #include "game/play_state.h"
 #include "game/stage_record.h"
 #include "input/input_record.h"
+#include "input/key_binding.h"
 #include "input/pad.h"
 #include "monkey.h"
 #include "platform/kit.h"
@@ -41,7 +42,7 @@ const int kSimTraceFieldCount = sizeof kSimTraceFields / sizeof kSimTraceFields[
 static bool ParseKey(const std::string& name, SimInputLine* line) {
     for (int b = 0; b < PadButtonCount; ++b) {
         if (name == kButtonNames[b]) {
-            line->keys.push_back(kButtonKeys[b]);
+            line->buttons |= 1u << b;
             return true;
         }
     }
@@ -173,7 +174,9 @@ int SimFrame(const SimScript& script, int frame, bool rasterise) {
         int pad = 0;
         for (const SimInputLine& line : script.lines) {
             if (frame < line.from || frame > line.to) continue;
-            for (int k : line.keys) keys[k] = 1;
+            for (int b = 0; b < PadButtonCount; ++b) {
+                if (line.buttons & (1u << b)) keys[BoundKeys[b]] = 1;
+            }
             pad |= line.padBits;
         }
         KitInjectInput(keys, pad, pad != 0 ? 1 : 0);

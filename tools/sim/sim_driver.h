@@ -9,8 +9,8 @@
 #include <vector>
 
 struct SimInputLine {
-    int from, to;           // frames, inclusive
-    std::vector<int> keys;  // DirectInput codes
+    int from, to;      // frames, inclusive
+    uint32_t buttons;  // bit b: PadButton b, pressed through the key bound to it
     int padBits;
 };
 

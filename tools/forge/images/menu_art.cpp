@@ -35,6 +35,12 @@ const MenuWord kWords[] = {
     {"dat/img/option/ot05.png", "セーブ", Plate::Label, ""},
     {"dat/img/option/ot06.png", "タイトルへ戻る", Plate::Label, ""},
     {"dat/img/option/ot07.png", "スタートボタン", Plate::Label, ""},
+    {"dat/img/option/ot08.png", "ジャンプキー", Plate::Label, ""},
+    {"dat/img/option/ot09.png", "攻撃キー", Plate::Label, ""},
+    {"dat/img/option/ot10.png", "アンカーキー", Plate::Label, ""},
+    {"dat/img/option/ot11.png", "ポーズキー", Plate::Label, ""},
+    {"dat/img/option/ot12.png", "画面の拡大", Plate::Label, ""},
+    {"dat/img/option/ot13.png", "初期設定に戻す", Plate::Label, ""},
     {"dat/img/special/edtext/title_ss.png", "解き放たれた心臓", Plate::Ending, "SS"},
     {"dat/img/special/edtext/title_s.png", "霞の向こうの頂", Plate::Ending, "S"},
     {"dat/img/special/edtext/title_a.png", "鐘の帰る町", Plate::Ending, "A"},
@@ -166,6 +172,30 @@ void PaintOptionDigit(Canvas& canvas, const ImageAsset& asset) {
         style.gloss = 0.3;
     }
     DrawLettering(canvas.cr(), stem, "0", 0, 0, canvas.width(), canvas.height(), style);
+}
+
+void PaintScalingChoice(Canvas& canvas, const ImageAsset& asset) {
+    // sc00 fit, sc01 whole numbers; sc02 and sc03 the same when chosen.
+    const std::string stem = asset.Stem();
+    const bool integer = stem == "sc01" || stem == "sc03";
+    const bool chosen = stem == "sc02" || stem == "sc03";
+    LetterStyle style = Cream();
+    if (chosen) {
+        // Lit like the chosen volume level.
+        style.top = Hex(0xfffbe8);
+        style.middle = Hex(0xffd040);
+        style.bottom = Hex(0xe06010);
+        style.gloss = 0.3;
+    } else {
+        // Dimmed, so the chosen one stands out beside it.
+        style.top = Hex(0xc8c4d8);
+        style.middle = Hex(0xa8a4c0);
+        style.bottom = Hex(0x807ca0);
+    }
+    const double w = canvas.width(), h = canvas.height();
+    const double inset = chosen ? 2 : 8;
+    DrawLettering(canvas.cr(), integer ? "整数倍" : "フィット", "フィット", inset, inset,
+                  w - 2 * inset, h - 2 * inset, style);
 }
 
 }  // namespace forge

@@ -73,6 +73,40 @@ void Hint(cairo_t* cr, const char* text, double x, double y) {
     DrawText(cr, hint, text, x, y, Align::Left);
 }
 
+// The option screen's two page tabs at the top right, the page shown lit,
+// with the arrows that turn the page at their ends.
+void PageTabs(cairo_t* cr, int shown) {
+    const HudTheme& theme = FieldTheme();
+    const char* const names[2] = {"パッド・音量", "キー・画面"};
+    for (int page = 0; page < 2; ++page) {
+        const double x = 580 + 190 * page, y = 18, w = 178, h = 38;
+        const bool lit = page == shown;
+        FillRoundedRect(
+            cr, x, y, w, h, 10,
+            lit ? theme.panel.Lighter(0.2).WithAlpha(0.95) : theme.panelDeep.WithAlpha(0.7));
+        HudTheme rim = theme;
+        if (!lit) {
+            rim.trim = Hex(0x606078);
+            rim.trimLight = Hex(0x9090a8);
+            rim.trimShade = Hex(0x383848);
+        }
+        TrimRim(cr, rim, x, y, w, h, 10, lit ? 2.5 : 1.5);
+        TextStyle text;
+        text.pixelSize = 20;
+        text.fill = lit ? Hex(0xfff0c8) : Hex(0x9894b0);
+        text.outline = kInk;
+        text.outlineWidth = 2;
+        DrawText(cr, text, names[page], x + w / 2, y + 7, Align::Centre);
+    }
+    TextStyle arrow;
+    arrow.pixelSize = 20;
+    arrow.fill = theme.trimLight;
+    arrow.outline = kInk;
+    arrow.outlineWidth = 2;
+    DrawText(cr, arrow, "◀", 566, 25, Align::Centre);
+    DrawText(cr, arrow, "▶", 964, 25, Align::Centre);
+}
+
 }  // namespace
 
 void PaintOptionBackground(Canvas& canvas, const ImageAsset& asset) {
@@ -80,6 +114,7 @@ void PaintOptionBackground(Canvas& canvas, const ImageAsset& asset) {
     cairo_t* cr = canvas.cr();
     MenuSky(cr, canvas.width(), canvas.height(), 890, 31);
     Heading(cr, "オプション", "O P T I O N S", 40, 4);
+    PageTabs(cr, 0);
 
     // The pad's three buttons: label, then two digits from x 295 at y - 10
     // (the first a little above its label, so the panel starts higher).
@@ -87,7 +122,7 @@ void PaintOptionBackground(Canvas& canvas, const ImageAsset& asset) {
     for (double y : {110.0, 180.0, 250.0}) Socket(cr, 288, y - 14, 100, 58);
     Hint(cr, "パッドのボタンを押すと", 405, 150);
     Hint(cr, "割り当てが変わります", 405, 176);
-    Hint(cr, "(キーボードはいつでも使えます)", 405, 212);
+    Hint(cr, "(キーボードの設定は次のページ)", 405, 212);
 
     // The two volumes: five levels from x 355, 80 px apart.
     Panel(cr, 35, 386, 760, 160);
@@ -98,6 +133,32 @@ void PaintOptionBackground(Canvas& canvas, const ImageAsset& asset) {
     // Save and back.
     Panel(cr, 35, 552, 300, 150);
     Hint(cr, "決定ボタンでパッドの設定を保存", 345, 575);
+}
+
+void PaintKeyboardOptionBackground(Canvas& canvas, const ImageAsset& asset) {
+    (void)asset;
+    cairo_t* cr = canvas.cr();
+    MenuSky(cr, canvas.width(), canvas.height(), 890, 37);
+    Heading(cr, "オプション", "K E Y B O A R D", 40, 4);
+    PageTabs(cr, 1);
+    Hint(cr, "行を選んでキーを押すと割り当てが変わります", 440, 62);
+
+    // The four keys: label, then the key's name in a wide socket from x 300;
+    // the right of the panel is left for what the game says about a key.
+    Panel(cr, 35, 86, 930, 298);
+    for (double y : {110.0, 180.0, 250.0, 320.0}) Socket(cr, 300, y - 4, 220, 58);
+
+    // The scaling: its two names at x 345 and 575.
+    Panel(cr, 35, 386, 930, 126);
+    for (int choice = 0; choice < 2; ++choice) Socket(cr, 340 + 230 * choice, 390, 210, 70);
+    Hint(cr, "フィット: 画面いっぱいに、なめらかに", 345, 470);
+    Hint(cr, "整数倍: 1倍・2倍…でくっきりと", 345, 490);
+    Hint(cr, "←→ で切り替え", 810, 418);
+
+    // Defaults and back.
+    Panel(cr, 35, 552, 300, 150);
+    Hint(cr, "決定ボタンでキーを初期設定に戻す", 345, 600);
+    Hint(cr, "(矢印キーは変わりません)", 345, 626);
 }
 
 void PaintGalleryBackground(Canvas& canvas, const ImageAsset& asset) {

@@ -70,6 +70,8 @@ const std::vector<PainterBinding>& PainterBindings() {
         {Group::Title, "dat/img/title/t02", PaintCursorBar},
         {Group::Title, "dat/img/title/t0", PaintMenuEntry, DrawsMenuEntry},
         {Group::Options, "dat/img/option/ob", PaintOptionBackground},
+        {Group::Options, "dat/img/option/ob2", PaintKeyboardOptionBackground},
+        {Group::Options, "dat/img/option/sc", PaintScalingChoice},
         {Group::Options, "dat/img/option/ot", PaintMenuEntry, DrawsMenuEntry},
         {Group::Options, "dat/img/option/normal/", PaintOptionDigit},
         {Group::Options, "dat/img/option/large/", PaintOptionDigit},

@@ -14,8 +14,10 @@ void PaintStudioLogo(Canvas& canvas, const ImageAsset& asset);
 // "title/t01": the title painting with the heroine below the spire.
 void PaintTitleBackground(Canvas& canvas, const ImageAsset& asset);
 
-// "option/ob" and "special/sb02": the option and gallery backdrops.
+// "option/ob", "option/ob2" and "special/sb02": the option screen's two
+// pages and the gallery's backdrops.
 void PaintOptionBackground(Canvas& canvas, const ImageAsset& asset);
+void PaintKeyboardOptionBackground(Canvas& canvas, const ImageAsset& asset);
 void PaintGalleryBackground(Canvas& canvas, const ImageAsset& asset);
 
 // The menus' words on their plates: the title entries, the option row labels,
@@ -26,6 +28,8 @@ bool DrawsMenuEntry(const ImageAsset& asset);
 void PaintCursorBar(Canvas& canvas, const ImageAsset& asset);
 // "option/normal/N" and "option/large/N": the option screen's digits.
 void PaintOptionDigit(Canvas& canvas, const ImageAsset& asset);
+// "option/scNN": the two scalings' names, dim and then chosen.
+void PaintScalingChoice(Canvas& canvas, const ImageAsset& asset);
 
 // "special/small/ed_*" and "special/large/ed_*": one painted scene per
 // ending, the same painting at both sizes.
