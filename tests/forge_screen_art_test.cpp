@@ -124,6 +124,18 @@ TEST_F(ForgedScreens, TextAlwaysLandsOnDarkGround) {
         std::sort(values.begin(), values.end());
         EXPECT_LE(values[values.size() * 99 / 100], kDarkEnough);
     }
+
+    // The option screen's keyboard page writes each key's name into a socket
+    // from x 300, 220 wide, 10 px below its row's top.
+    const Picture keys = Load("dat/img/option/ob2.png");
+    ASSERT_EQ(keys.width, 1000);
+    for (int row : {110, 180, 250, 320}) {
+        double socketLight = 0;
+        for (int y = row + 6; y < row + 46; ++y)
+            for (int x = 306; x < 514; ++x)
+                socketLight = std::max(socketLight, Brightness(keys.At(x, y), false));
+        EXPECT_LE(socketLight, kDarkEnough) << "key socket of row " << row;
+    }
 }
 
 TEST_F(ForgedScreens, PortraitsDifferPerExpressionAndClearTheTextWindowAndTheMiddle) {
