@@ -451,6 +451,13 @@ protected:
 // The cursor reaches every row of the second page, which shows each key by
 // its name and the page's own labels.
 TEST_F(KeyboardPageTest, CursorWalksTheRowsAndTheKeysAreShownByName) {
+    std::vector<std::string> labels;
+    for (int i = 0; i < kOptionLabelCount; ++i) {
+        labels.push_back("dat/img/option/ot" + std::string(i < 10 ? "0" : "") + std::to_string(i) +
+                         ".png");
+    }
+    for (const std::string& label : labels) MakePictures(kit.tree(), {label.c_str()});
+    LoadOptionImages();
     KitClearScreen();
     Frame({});
     for (const char* name : {"Space", "Z", "X", "Escape"}) EXPECT_TRUE(Says(name)) << name;
