@@ -97,12 +97,13 @@ static std::string WhyNotABinding(const int keys[kRebindableCount]) {
 }
 
 void LoadKeyBinding() {
-    RemoveStaleSaves(kKeyBindingPath);
+    const std::string path = KitPlayerFilePath(kKeyBindingPath);
+    RemoveStaleSaves(path.c_str());
     RestoreDefaultKeys();
-    const FileHandle file = KitFileOpen(kKeyBindingPath);
+    const FileHandle file = KitFileOpen(path.c_str());
     if (file == 0) {
         if (errno != ENOENT) {
-            KitLog("%s: %s; using the shipped keys\n", kKeyBindingPath, std::strerror(errno));
+            KitLog("%s: %s; using the shipped keys\n", path.c_str(), std::strerror(errno));
         }
         return;
     }
@@ -122,10 +123,12 @@ void LoadKeyBinding() {
         why = WhyNotABinding(keys);
     }
     if (!why.empty()) {
-        KitLog("%s: %s; using the shipped keys\n", kKeyBindingPath, why.c_str());
+        KitLog("%s: %s; using the shipped keys\n", path.c_str(), why.c_str());
         return;
     }
     for (int i = 0; i < kRebindableCount; ++i) BoundKeys[kRebindableButtons[i]] = keys[i];
 }
 
-bool SaveKeyBinding() { return SaveTextFile(kKeyBindingPath, KeyBindingText()); }
+bool SaveKeyBinding() {
+    return SaveTextFile(KitPlayerFilePath(kKeyBindingPath).c_str(), KeyBindingText());
+}
