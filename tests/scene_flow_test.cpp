@@ -285,10 +285,10 @@ TEST(SceneFlow, UnplayableMapGoesBackToTheTitleWithoutAnEnding) {
     struct Case {
         int stage;
         bool boss;
-        const char* damage;  // "removed", "noise" or "cut"
+        const char* damage;  // "removed", "emptied" or "cut"
     } cases[] = {
         {5, true, "removed"},
-        {6, true, "noise"},
+        {6, true, "emptied"},
         {3, true, "cut"},
         {0, false, "removed"},
     };
@@ -302,8 +302,8 @@ TEST(SceneFlow, UnplayableMapGoesBackToTheTitleWithoutAnEnding) {
             if (file.first == "dat/el/l0.lst") record = file.second;
             if (file.first == path) {
                 if (c.damage == std::string("removed")) continue;
-                if (c.damage == std::string("noise")) {
-                    for (size_t i = 0; i < file.second.size(); i += 7) file.second[i] = '\x01';
+                if (c.damage == std::string("emptied")) {
+                    file.second.clear();
                 } else {
                     file.second.resize(file.second.rfind('\n') + 3);
                 }

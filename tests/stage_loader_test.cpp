@@ -344,15 +344,18 @@ TEST_F(StageLoader, DamagedMapsAreLoggedAndRefused) {
         const char* name;
         std::string map;
         const char* line;  // nullptr: nothing logged
+        bool usable;
     };
     const Case cases[] = {
-        {"whole", "####\n#  #", nullptr},
-        {"cut inside its last row", "####\n#  #\n##", "its last row has 2 cells, the row above 4"},
-        {"cut after a line feed", "####\n#  #\n",
-         "ends with a line feed, so the map has no columns"},
-        {"empty", "", "is empty"},
-        {"noise", "##\n#\x01#\x80",
-         "2 bytes are not block characters (the first at column 1, row 1)"},
+        {"whole", "####\n#  #", nullptr, true},
+        {"cut inside its last row", "####\n#  #\n##", "its last row has 2 cells, the row above 4",
+         false},
+        {"cut after a line feed", "####\n#  #\n", "ends with a line feed, so the map has no columns",
+         false},
+        {"empty", "", "is empty", false},
+        // Unknown characters play as unlisted cells; they are only logged.
+        {"noise", "##\n#\x01#\x80", "2 bytes are not block characters (the first at column 1, row 1)",
+         true},
     };
     for (const Case& c : cases) {
         KitClearLogLines();
@@ -360,15 +363,13 @@ TEST_F(StageLoader, DamagedMapsAreLoggedAndRefused) {
         session_.tree().Write(path, c.map);
         StageIndex = 0;
         BossMode = 0;
-        const bool usable = LoadBlockMap();
+        EXPECT_EQ(LoadBlockMap(), c.usable) << c.name;
         if (c.line == nullptr) {
-            EXPECT_TRUE(usable) << c.name;
             EXPECT_TRUE(KitLogLines().empty()) << c.name;
         } else {
-            EXPECT_FALSE(usable) << c.name;
             EXPECT_TRUE(LogContains(path + ": " + c.line)) << c.name;
-            EXPECT_TRUE(LogContains(path + ": 壊れています")) << c.name;
         }
+        EXPECT_EQ(LogContains(path + ": 壊れています"), !c.usable) << c.name;
     }
     std::string wide(360, '#');
     session_.tree().Write("dat/blockmat/stage0-0.map", wide + "\n" + wide);

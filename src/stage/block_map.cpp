@@ -54,9 +54,9 @@ private:
 };
 
 // What a map file shows that its writer would not have meant, for one log
-// line each: bytes the character table does not know, a last row shorter
-// than the one above it (a file cut short) and a final line feed (a map of
-// no columns).
+// line each: bytes the character table does not know (they still play, as
+// unlisted cells), a last row shorter than the one above it (a file cut
+// short) and a final line feed (a map of no columns).
 struct MapFindings {
     int strangeBytes = 0;
     int firstStrangeColumn = 0, firstStrangeRow = 0;
@@ -67,7 +67,7 @@ struct MapFindings {
         firstStrangeColumn = column;
         firstStrangeRow = row;
     }
-    // Logs each finding; returns whether any was found.
+    // Logs each finding; returns whether the map cannot be played.
     bool Log(const char* path, int columns, int lastRow) const {
         if (strangeBytes > 0) {
             KitLog("%s: %d bytes are not block characters (the first at column %d, row %d)\n", path,
@@ -81,7 +81,7 @@ struct MapFindings {
             KitLog("%s: its last row has %d cells, the row above %d: the file may be cut short\n",
                    path, columns, rowAboveLength);
         } else {
-            return strangeBytes > 0;
+            return false;
         }
         return true;
     }
