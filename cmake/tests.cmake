@@ -99,12 +99,14 @@ endforeach()
 # manager: the first screens and a clean close, then scaling, fullscreen and
 # the remembered window. Labelled `window`; their screenshots are kept in
 # window-shots/.
+set(VERMINA2_WINDOW_LSAN
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/window/lsan_suppressions.txt")
 foreach(name smoke window_manager)
   add_test(NAME window.${name}
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/${name}.sh
             $<TARGET_FILE:vermina2> $<TARGET_FILE:vermina2-sim> ${VERMINA2_RUN_DIR})
   set_tests_properties(window.${name} PROPERTIES LABELS window TIMEOUT 900
-    ENVIRONMENT "XS_SHOTS=${CMAKE_BINARY_DIR}/window-shots")
+    ENVIRONMENT "XS_SHOTS=${CMAKE_BINARY_DIR}/window-shots;${VERMINA2_WINDOW_LSAN}")
 endforeach()
 
 # The game installed into a temporary prefix and started from its desktop
@@ -114,7 +116,7 @@ add_test(NAME window.installed_game
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/installed_game_test.sh
           ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
 set_tests_properties(window.installed_game PROPERTIES LABELS window TIMEOUT 300
-  ENVIRONMENT "XS_SHOTS=${CMAKE_BINARY_DIR}/window-shots")
+  ENVIRONMENT "XS_SHOTS=${CMAKE_BINARY_DIR}/window-shots;${VERMINA2_WINDOW_LSAN}")
 
 # The desktop entry and the AppStream metainfo as desktops and software
 # centres read them (a warning fails too).
