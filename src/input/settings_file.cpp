@@ -14,7 +14,7 @@
 #include "platform/kit.h"
 
 // Skips everything up to and including the first line feed.
-static void SkipLine(FileHandle file) {
+static void SkipHeaderLine(FileHandle file) {
     for (int c = KitFileGetChar(file); c >= 0 && c != '\n'; c = KitFileGetChar(file)) {
     }
 }
@@ -62,7 +62,7 @@ std::vector<std::string> ReadShortFields(const char* path, const ShortField* fie
         KitLog("readError: %s: %s; using the shipped values\n", path, std::strerror(errno));
         return {};
     }
-    SkipLine(file);
+    SkipHeaderLine(file);
     std::vector<std::string> refused(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const ShortField& f = fields[i];

@@ -4,11 +4,11 @@
 #include "game/fonts.h"
 #include "game/play_state.h"
 #include "game/save_state.h"
+#include "game/scene_state.h"
 #include "input/pad.h"
 #include "platform/kit.h"
 #include "player/combat.h"
 #include "player/player.h"
-#include "shell/scene.h"
 #include "story/music.h"
 
 int32_t FieldPauseCursor;

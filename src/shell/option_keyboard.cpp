@@ -1,9 +1,4 @@
-// The option screen's second page: the keys of jump, attack, anchor and
-// pause, the picture's scaling and the shipped keys one press away. A key row
-// takes the next key pressed on it; a key another button has, or one the
-// game keeps, is refused with the cancel sound and a line saying why. Every
-// change is kept at once.
-#include <string>
+#include "shell/option_keyboard.h"
 
 #include "game/fonts.h"
 #include "game/image_series.h"
@@ -13,7 +8,6 @@
 #include "input/key_binding.h"
 #include "input/pad.h"
 #include "shell/option_pages.h"
-#include "shell/option_screen.h"
 #include "shell/title.h"
 
 static GraphicHandle KeyboardBackground;

@@ -1,37 +1,20 @@
 #include "shell/option_screen.h"
 
-#include <string>
-
-#include "game/fonts.h"
 #include "game/image_series.h"
 #include "game/save_state.h"
 #include "game/sound_effects.h"
 #include "input/config.h"
-#include "input/key_binding.h"
 #include "input/pad.h"
-#include "shell/option_pages.h"
-#include "shell/scene.h"
+#include "shell/option_keyboard.h"
 #include "shell/title.h"
 #include "story/music.h"
-
-GraphicHandle OptionRowLabels[kOptionLabelCount];
-int32_t OptionCursor;
-int32_t OptionPage;
 
 static GraphicHandle OptionBackground;
 static GraphicHandle NormalDigits[10];
 static GraphicHandle LargeDigits[6];  // 1..5; 0 unused
 
-struct NoticeState {
-    OptionNotice notice;
-    int32_t page, row;  // where it was said
-    int32_t key, owner;
-};
-static NoticeState Notice;
-
 static const int kRowY[kOptionRowCount] = {110, 180, 250, 400, 480, 560, 640};
-static const SavedState Saved(OptionRowLabels, OptionCursor, OptionPage, OptionBackground,
-                              NormalDigits, LargeDigits, Notice);
+static const SavedState Saved(OptionBackground, NormalDigits, LargeDigits);
 constexpr int kBgmRow = 3;
 constexpr int kSeRow = 4;
 constexpr int kSaveRow = 5;
@@ -42,50 +25,6 @@ void LoadOptionImages() {
     LoadImageSeries("dat/img/option/normal/%d.png", 0, 10, NormalDigits);
     LoadImageSeries("dat/img/option/large/%d.png", 1, 5, LargeDigits + 1);
     LoadKeyboardPageImages();
-}
-
-// ------------------------------------------------------------------ shared
-
-void SetOptionNotice(OptionNotice notice, int key, int owner) {
-    Notice = NoticeState{notice, OptionPage, OptionCursor, key, owner};
-}
-
-void ClearOptionNotice() { Notice.notice = OptionNotice::None; }
-
-// What the game calls each button when it says a key is taken.
-static const char* const kButtonWords[PadButtonCount] = {
-    "左", "上", "右", "下", "ジャンプ", "攻撃", "アンカー", "ポーズ", "ボム",
-};
-
-void DrawOptionNotice(int x, int y) {
-    std::string text;
-    const char* key = KitKeyName(Notice.key);
-    switch (Notice.notice) {
-        case OptionNotice::None: return;
-        case OptionNotice::SaveFailed: text = "設定を保存できませんでした"; break;
-        case OptionNotice::KeyTaken:
-            text = std::string(key != nullptr ? key : "?") + " は「" +
-                   kButtonWords[Notice.owner % PadButtonCount] + "」のキーです";
-            break;
-        case OptionNotice::KeyRefused:
-            text = std::string(key != nullptr ? key : "?") + " は使えません";
-            break;
-    }
-    KitDrawString(x, y, text.c_str(), ColourRed, Font30);
-}
-
-bool AnyPadButtonPressed() {
-    for (int bit = 4; bit <= 15; ++bit) {
-        if (CheckStatePad(bit) == 1) return true;
-    }
-    return false;
-}
-
-void RunBackRow() {
-    if (AnyPadButtonPressed()) {
-        SceneState = Scene::Title;
-        RequestSound(Se::Decide);
-    }
 }
 
 // ------------------------------------------------------------------ first page
@@ -199,7 +138,7 @@ static bool RowSetsAValue() {
 }
 
 void RunOptionScreen() {
-    if (Notice.page != OptionPage || Notice.row != OptionCursor) ClearOptionNotice();
+    ClearOptionNoticeOffItsRow();
     if (OptionPage == 0) {
         DrawPadPage();
     } else {
