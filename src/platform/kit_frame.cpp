@@ -45,8 +45,8 @@ int64_t NextDue() { return PaceStart + PacedFrames * kNsPerSecond / 60; }
 // they hold every draw of a frame until the present and then spread it over
 // several threads: presents that vary in length and more than a core busy,
 // where SDL's own software renderer draws as the calls come and presents
-// with one copy.
-bool RasterisesOnTheProcessor(SDL_Renderer* r) {
+// with one copy. `gl` receives the GL's own name.
+bool RasterisesOnTheProcessor(SDL_Renderer* r, const char** gl) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
         return false;
@@ -57,7 +57,7 @@ bool RasterisesOnTheProcessor(SDL_Renderer* r) {
     const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
     if (name == nullptr) return false;
     const char* text = reinterpret_cast<const char*>(name);
-    KitLog("renderer: %s on %s\n", info.name, text);
+    *gl = text;
     return std::strstr(text, "llvmpipe") != nullptr || std::strstr(text, "softpipe") != nullptr ||
            std::strstr(text, "swrast") != nullptr ||
            std::strstr(text, "Software Rasterizer") != nullptr;
@@ -93,19 +93,41 @@ SDL_Renderer* MakeWindowRenderer(SDL_Window* window) {
         r = SDL_CreateRenderer(window, -1, accelerated | SDL_RENDERER_PRESENTVSYNC);
         if (r == nullptr) r = SDL_CreateRenderer(window, -1, accelerated);
     }
-    if (r != nullptr && !byHand && RasterisesOnTheProcessor(r)) {
+    const char* gl = nullptr;
+    bool setAside = false;
+    if (r != nullptr && !byHand && RasterisesOnTheProcessor(r, &gl)) {
         SDL_DestroyRenderer(r);
         r = nullptr;
+        setAside = true;
     }
     if (r == nullptr) {
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     SDL_RendererInfo info;
-    if (r != nullptr && SDL_GetRendererInfo(r, &info) == 0) KitLog("renderer: %s\n", info.name);
+    if (r != nullptr && SDL_GetRendererInfo(r, &info) == 0) {
+        if (gl == nullptr) {
+            KitLog("renderer: %s\n", info.name);
+        } else if (setAside) {
+            KitLog("renderer: %s (opengl on %s draws on the processor)\n", info.name, gl);
+        } else {
+            KitLog("renderer: %s on %s\n", info.name, gl);
+        }
+    }
     return r;
 }
 
+bool IsSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(r, &info) == 0 && std::strcmp(info.name, "software") == 0;
+}
+
 bool MakeDrawScreen() {
+    if (TheCore.screenSurface != nullptr) {
+        SDL_SetRenderTarget(TheCore.renderer, nullptr);
+        SDL_SetRenderDrawColor(TheCore.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(TheCore.renderer);
+        return true;
+    }
     // No alpha channel: the draw screen is always opaque, and so are the
     // snapshots taken of it.
     TheCore.drawScreen = SDL_CreateTexture(TheCore.renderer, SDL_PIXELFORMAT_RGB888,
@@ -134,9 +156,18 @@ int InitWindow(const char* title) {
         return -1;
     }
     SDL_GetWindowPosition(TheCore.window, &TheCore.windowed.x, &TheCore.windowed.y);
-    TheCore.renderer = MakeWindowRenderer(TheCore.window);
-    if (TheCore.renderer == nullptr) {
+    SDL_Renderer* r = MakeWindowRenderer(TheCore.window);
+    if (r == nullptr) {
         KitLog("renderer creation failed: %s\n", SDL_GetError());
+        return -1;
+    }
+    // On the processor, the frame is drawn onto the kit's own surface and the
+    // window's renderer only shows it; a GPU's renderer draws the frame itself.
+    if (!IsSoftware(r)) {
+        TheCore.renderer = r;
+    } else if (!kit::StartScreenSurface(r)) {
+        KitLog("draw screen creation failed: %s\n", SDL_GetError());
+        if (TheCore.windowRenderer == nullptr) SDL_DestroyRenderer(r);
         return -1;
     }
     return 0;
@@ -144,14 +175,7 @@ int InitWindow(const char* title) {
 
 int InitOffscreen() {
     if (SDL_Init(0) != 0) return -1;
-    // Every frame draws into the draw screen texture, never onto the
-    // renderer's own surface, so a token surface spares a full-screen
-    // allocation on every start.
-    TheCore.offscreenSurface =
-        SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (TheCore.offscreenSurface == nullptr) return -1;
-    TheCore.renderer = SDL_CreateSoftwareRenderer(TheCore.offscreenSurface);
-    if (TheCore.renderer == nullptr) {
+    if (!kit::StartScreenSurface(nullptr)) {
         KitLog("offscreen renderer creation failed: %s\n", SDL_GetError());
         return -1;
     }
@@ -160,6 +184,12 @@ int InitOffscreen() {
 
 void ShowInWindow() {
     SDL_Renderer* r = TheCore.renderer;
+    SDL_Texture* screen = TheCore.drawScreen;
+    if (TheCore.screenSurface != nullptr) {
+        kit::ShowScreenSurface();
+        r = TheCore.windowRenderer;
+        screen = TheCore.shownScreen;
+    }
     // The window first: with a target set, SDL reports the target's size as
     // the output, and the picture would never leave 1000 x 750 at the corner.
     SDL_SetRenderTarget(r, nullptr);
@@ -173,11 +203,11 @@ void ShowInWindow() {
     // Only this copy ever scales the draw screen, so its mode may follow the
     // window size: whole scales stay sharp, fractions are smoothed.
     const bool whole = box.w % kit::kScreenW == 0 && box.h % kit::kScreenH == 0;
-    SDL_SetTextureScaleMode(TheCore.drawScreen, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(TheCore.drawScreen, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(TheCore.drawScreen, 255, 255, 255);
-    SDL_SetTextureAlphaMod(TheCore.drawScreen, 255);
-    SDL_RenderCopy(r, TheCore.drawScreen, nullptr, &dst);
+    SDL_SetTextureScaleMode(screen, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(screen, 255, 255, 255);
+    SDL_SetTextureAlphaMod(screen, 255);
+    SDL_RenderCopy(r, screen, nullptr, &dst);
 }
 
 void WaitForDue() {
@@ -339,9 +369,8 @@ void KitShutdown() {
     kit::ClearDrawLog();
     kit::ForgetReplay();
     if (TheCore.drawScreen != nullptr) SDL_DestroyTexture(TheCore.drawScreen);
-    if (TheCore.renderer != nullptr) SDL_DestroyRenderer(TheCore.renderer);
+    kit::StopScreenSurface();
     if (TheCore.window != nullptr) SDL_DestroyWindow(TheCore.window);
-    if (TheCore.offscreenSurface != nullptr) SDL_FreeSurface(TheCore.offscreenSurface);
     TheCore = kit::Core{};
     IMG_Quit();
     SDL_Quit();
@@ -411,7 +440,8 @@ void KitPresent() {
     if (TheCore.mode == KitMode::Window) {
         ShowInWindow();
         WaitForDue();
-        SDL_RenderPresent(TheCore.renderer);
+        SDL_RenderPresent(TheCore.windowRenderer != nullptr ? TheCore.windowRenderer
+                                                            : TheCore.renderer);
         SDL_SetRenderTarget(TheCore.renderer, TheCore.drawScreen);
         // The next frame is due one period after this one was due, not after
         // it was shown: no drift over minutes.

@@ -120,13 +120,16 @@ SDL_Texture* Upload(Sheet& s) {
         KitLog("image load error: %s (%d x %d, declared %d x %d)\n", s.path.c_str(), pixels->w,
                pixels->h, s.w, s.h);
     } else {
-        t = SDL_CreateTexture(TheCore.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                              s.w, s.h);
+        // Streaming on the screen surface, so that the kit can copy it itself.
+        const int access = TheCore.screenSurface != nullptr ? SDL_TEXTUREACCESS_STREAMING
+                                                            : SDL_TEXTUREACCESS_STATIC;
+        t = SDL_CreateTexture(TheCore.renderer, SDL_PIXELFORMAT_ARGB8888, access, s.w, s.h);
         if (t == nullptr || SDL_UpdateTexture(t, nullptr, pixels->pixels, pixels->pitch) != 0) {
             KitLog("image texture error: %s: %s\n", s.path.c_str(), SDL_GetError());
             if (t != nullptr) SDL_DestroyTexture(t);
             t = nullptr;
         }
+        if (t != nullptr) kit::KeepPixelsOf(t);
     }
     SDL_FreeSurface(pixels);
     return t;
@@ -243,6 +246,10 @@ void KitCopyScreenTo(GraphicHandle screenImage) {
         SDL_SetTextureScaleMode(s.textures[0], SDL_ScaleModeNearest);
     }
     if (s.textures[0] == nullptr) return;
+    if (TheCore.screenSurface != nullptr) {
+        kit::CopyScreenSurfaceInto(s.textures[0]);
+        return;
+    }
     SDL_SetRenderTarget(r, s.textures[0]);
     SDL_SetTextureBlendMode(TheCore.drawScreen, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(TheCore.drawScreen, 255, 255, 255);

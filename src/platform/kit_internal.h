@@ -21,8 +21,16 @@ struct Core {
     KitMode mode = KitMode::Offscreen;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Surface* offscreenSurface = nullptr;  // what the offscreen renderer draws on
-    SDL_Texture* drawScreen = nullptr;        // the 1000 x 750 target every frame draws into
+    // Drawing on the processor, every frame draws through a software renderer
+    // straight onto this 1000 x 750 surface, whose pixels the kit also writes
+    // itself (see OwnCopy); in a window, they are also the pixels of the
+    // window renderer's `shownScreen`. A GPU's renderer draws into
+    // `drawScreen` instead, a target texture; with the surface it is nullptr,
+    // the renderer's own output.
+    SDL_Surface* screenSurface = nullptr;
+    SDL_Renderer* windowRenderer = nullptr;  // with the surface: the one that shows it
+    SDL_Texture* shownScreen = nullptr;
+    SDL_Texture* drawScreen = nullptr;
     bool rasterise = true;
     KitScaling scaling = KitScaling::Fit;
     bool fullscreen = false;  // offscreen: what a window would be
@@ -153,16 +161,40 @@ void LogRect(const SDL_Rect* rect, bool fill);
 void ForgetReplay();
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+// The screen surface (kit_screen.cpp). Started with the window's software
+// renderer to show it, or without one offscreen; false when it cannot be made.
+bool StartScreenSurface(SDL_Renderer* window);
+void StopScreenSurface();
+// Makes the shown texture hold the frame drawn so far.
+void ShowScreenSurface();
+// The frame drawn so far into a texture of the screen's size and format.
+void CopyScreenSurfaceInto(SDL_Texture* texture);
+// A streaming ARGB texture of the draw renderer whose pixels the kit copies
+// itself from: it carries their address as its user data.
+void KeepPixelsOf(SDL_Texture* texture);
+// The current render target replaced by a streaming copy whose pixels are
+// kept (the target is destroyed); the target itself when there is no screen
+// surface or the copy fails.
+SDL_Texture* KeptCopyOfTarget(SDL_Texture* target);
+// A copy made by the kit instead of SDL; false when SDL must make it.
+bool OwnCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst);
+
 inline int Clear() {
     if (ReplayLogOn) LogClear();
     return SDL_RenderClear(TheCore.renderer);
 }
 inline void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst) {
     if (ReplayLogOn) LogCopy(texture, src, dst);
+    if (TheCore.screenSurface != nullptr && dst != nullptr) {
+        const SDL_FRect f{static_cast<float>(dst->x), static_cast<float>(dst->y),
+                          static_cast<float>(dst->w), static_cast<float>(dst->h)};
+        if (OwnCopy(texture, src, &f)) return;
+    }
     SDL_RenderCopy(TheCore.renderer, texture, src, dst);
 }
 inline void CopyF(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst) {
     if (ReplayLogOn) LogCopyF(texture, src, dst);
+    if (TheCore.screenSurface != nullptr && dst != nullptr && OwnCopy(texture, src, dst)) return;
     SDL_RenderCopyF(TheCore.renderer, texture, src, dst);
 }
 inline void CopyEx(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst, double degrees,

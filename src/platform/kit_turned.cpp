@@ -86,6 +86,7 @@ TurnedFrame MakeFrame(const kit::ImageView& view, int step, bool mirror) {
                         static_cast<float>(view.rect.w), static_cast<float>(view.rect.h)};
     SDL_RenderCopyExF(r, view.texture, &view.rect, &dst, step * 360.0 / kit::kTurnSteps, nullptr,
                       mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    t = kit::KeptCopyOfTarget(t);
     SDL_SetRenderTarget(r, TheCore.drawScreen);
     FrameBytes += 4L * w * h;
     return TurnedFrame{t, w, h};
