@@ -212,7 +212,7 @@ TEST(SaveStateRegistry, EveryGlobalOfTheKitIsSavedOrOutsideTheGame) {
         "Records", "Images", "Sheets", "SheetByPath", "Cache", "CacheIndex", "Fonts", "FontPath",
         "TtfUp", "Pads", "RealAudio", "MixFreq", "MixFrameBytes", "Scratch", "Frames",
         "FrameBytes", "BudgetLogged", "CheckedRenderer", "SoftwareRenderer", "Draws",
-        "kit::ReplayLogOn",
+        "kit::ReplayLogOn", "kit::BlitScratch",
         // where the player's files are, fixed before play
         "PlayerFolder"};
     const auto kit = WritableObjects(VERMINA2_KIT_LIBRARY);

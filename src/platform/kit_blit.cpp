@@ -33,6 +33,17 @@ namespace {
 
 constexpr uint32_t kRgb = 0x00FFFFFFu;
 
+// Reused by every copy: the picture's columns under the screen's (with their
+// weights when smooth), one row of them gathered, and a smooth copy's two
+// picture rows mixed (four 16-bit channels a column).
+struct Scratch {
+    std::vector<int> columns;
+    std::vector<int> weights;
+    std::vector<uint32_t> gathered;
+    std::vector<uint64_t> mixedRows;
+};
+Scratch BlitScratch;
+
 // x / 255 for x up to 255 * 255, without a division.
 inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
@@ -162,21 +173,37 @@ void SmoothStep(int pictureN, int n, int i, int* index, int* weight) {
 }
 
 // One screen row of a smooth copy from picture rows `top` and the one below,
-// mixed with weight `down` for the lower.
+// mixed with weight `down` for the lower: the two rows are mixed once for
+// every picture column the screen row reaches, then each screen pixel mixes
+// two neighbouring columns.
 void SmoothRow(uint32_t* out, const uint32_t* top, const uint32_t* below, const int* columns,
                const int* weights, int n, int down) {
-    int k = 0;
 #ifdef __SSE2__
+    const int first = columns[0];
+    const int count = columns[n - 1] + 2 - first;
+    std::vector<uint64_t>& mixedRows = BlitScratch.mixedRows;
+    mixedRows.resize(static_cast<size_t>(count));
     const __m128i zero = _mm_setzero_si128();
     const __m128i upW = _mm_set1_epi16(static_cast<short>(128 - down));
     const __m128i downW = _mm_set1_epi16(static_cast<short>(down));
-    for (; k < n; ++k) {
-        const int c = columns[k];
-        const __m128i a =
-            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + c)), zero);
-        const __m128i b =
-            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(below + c)), zero);
-        const __m128i rows = _mm_add_epi16(_mm_mullo_epi16(a, upW), _mm_mullo_epi16(b, downW));
+    auto mix = [&](__m128i a, __m128i b) {
+        return _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), upW),
+                             _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), downW));
+    };
+    int c = 0;
+    for (; c + 2 <= count; c += 2) {
+        const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + first + c));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(below + first + c));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&mixedRows[static_cast<size_t>(c)]), mix(a, b));
+    }
+    if (c < count) {
+        const __m128i a = _mm_cvtsi32_si128(static_cast<int>(top[first + c]));
+        const __m128i b = _mm_cvtsi32_si128(static_cast<int>(below[first + c]));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&mixedRows[static_cast<size_t>(c)]), mix(a, b));
+    }
+    for (int k = 0; k < n; ++k) {
+        const __m128i rows = _mm_loadu_si128(
+            reinterpret_cast<const __m128i*>(&mixedRows[static_cast<size_t>(columns[k] - first)]));
         const __m128i pairs = _mm_unpacklo_epi16(rows, _mm_srli_si128(rows, 8));
         const int w = weights[k];
         const __m128i across = _mm_set1_epi32(w << 16 | (128 - w));
@@ -184,8 +211,8 @@ void SmoothRow(uint32_t* out, const uint32_t* top, const uint32_t* below, const 
         const __m128i packed = _mm_packs_epi32(mixed, mixed);
         out[k] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
     }
-#endif
-    for (; k < n; ++k) {
+#else
+    for (int k = 0; k < n; ++k) {
         const int c = columns[k];
         const uint32_t w = static_cast<uint32_t>(weights[k]);
         const uint32_t d = static_cast<uint32_t>(down);
@@ -198,6 +225,7 @@ void SmoothRow(uint32_t* out, const uint32_t* top, const uint32_t* below, const 
         }
         out[k] = px;
     }
+#endif
 }
 
 using RowFunction = void (*)(uint32_t*, const uint32_t*, int, const BlitState&);
@@ -262,11 +290,9 @@ bool CopyPicture(const PixelView& screen, const PixelView& picture, const SDL_Re
     const int64_t incX = (static_cast<int64_t>(part.w) << 16) / iw;
     const int64_t incY = (static_cast<int64_t>(part.h) << 16) / ih;
 
-    // The picture's columns under the screen's (with their weights when
-    // smooth), and one row of them gathered.
-    static std::vector<int> columns;
-    static std::vector<int> weights;
-    static std::vector<uint32_t> gathered;
+    std::vector<int>& columns = BlitScratch.columns;
+    std::vector<int>& weights = BlitScratch.weights;
+    std::vector<uint32_t>& gathered = BlitScratch.gathered;
     if (scaled) {
         columns.resize(static_cast<size_t>(n));
         weights.resize(static_cast<size_t>(n));

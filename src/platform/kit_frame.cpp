@@ -11,16 +11,11 @@
 
 #include "platform/kit_internal.h"
 
-namespace kit {
-Core TheCore;
-}
-
 using kit::TheCore;
 
 namespace {
 
 int ClearR = 0, ClearG = 0, ClearB = 0;
-uint64_t FrameCount = 0;
 
 // Pacing: present number PacedFrames since PaceStart is due at
 // PaceStart + PacedFrames / 60 s, on the system's monotonic clock (the one
@@ -328,7 +323,7 @@ int KitInit(KitMode mode, const char* title) {
     kit::StartLog();
     TheCore = kit::Core{};
     TheCore.mode = mode;
-    FrameCount = 0;
+    kit::ResetFrameCount();
     PaceStart = 0;
     PacedFrames = 0;
     LastPresentStart = 0;
@@ -447,15 +442,9 @@ void KitPresent() {
         // it was shown: no drift over minutes.
         ++PacedFrames;
     }
-    ++FrameCount;
+    kit::CountFrame();
     kit::SoundFrame();
 }
-
-uint64_t KitFrameCount() { return FrameCount; }
-
-void kit::SaveFrameCount(SavedKit* saved) { saved->frameCount = FrameCount; }
-
-void kit::RestoreFrameCount(const SavedKit& saved) { FrameCount = saved.frameCount; }
 
 double KitLastFrameMilliseconds() { return LastFrameMs; }
 

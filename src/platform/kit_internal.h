@@ -114,6 +114,9 @@ struct SavedKit {
 };
 void SaveRandom(SavedKit* saved);
 void RestoreRandom(const SavedKit& saved);
+// The count of frames presented (kit_core.cpp).
+void CountFrame();
+void ResetFrameCount();
 void SaveFrameCount(SavedKit* saved);
 void RestoreFrameCount(const SavedKit& saved);
 void SaveInput(SavedKit* saved);

@@ -7,7 +7,9 @@
 // Rasterised, every iteration also replays the frame's renderer calls as the
 // kit recorded them, straight through SDL with no game code (not timed by the
 // bench); `ratio` is the game frame's CPU time over the replay's, both summed
-// over the same interleaved iterations.
+// over the same interleaved iterations. The kit copies most pictures itself
+// where the replay goes through SDL's per-pixel blender, so the game frame
+// may be the faster of the two: a ratio under 1 is the kit's gain.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
