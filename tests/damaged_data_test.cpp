@@ -62,12 +62,16 @@ TEST(ReadOnlyTree, StartsPlaysAndReportsItsFailedSaves) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can run the game as another user";
     TempRunTree tree;
     FillFromBuiltRunTree(tree);
+    // A copy of the sim in the tree: the build folder may be one only root
+    // can enter (a clone in /root).
+    const std::string sim = tree.path() + "/vermina2-sim";
+    std::filesystem::copy_file(VERMINA2_SIM, sim);
     std::filesystem::permissions(
         tree.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                          std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
                          std::filesystem::perms::others_exec);
     const ProgramRun run =
-        RunProgram({"/usr/sbin/runuser", "-u", "nobody", "--", VERMINA2_SIM, "--root", tree.path(),
+        RunProgram({"/usr/sbin/runuser", "-u", "nobody", "--", sim, "--root", tree.path(),
                     "--monkey", "1", "--frames", "50000"});
     ASSERT_EQ(run.exitCode, 0) << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
     for (const char* line :
