@@ -8,6 +8,7 @@ target_compile_options(vermina2-tests PRIVATE ${VERMINA2_WARNINGS})
 target_compile_definitions(vermina2-tests PRIVATE
   VERMINA2_RUN_DIR="${VERMINA2_RUN_DIR}"
   VERMINA2_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  VERMINA2_CMAKE="${CMAKE_COMMAND}"
   VERMINA2_SIM="$<TARGET_FILE:vermina2-sim>")
 # Some tests run the sim as a program of its own (a fresh process, a user of
 # its own), and the game for its command line.
@@ -75,7 +76,8 @@ target_include_directories(vermina2-endings PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_compile_options(vermina2-endings PRIVATE ${VERMINA2_WARNINGS})
 target_compile_definitions(vermina2-endings PRIVATE
   VERMINA2_RUN_DIR="${VERMINA2_RUN_DIR}"
-  VERMINA2_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  VERMINA2_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  VERMINA2_CMAKE="${CMAKE_COMMAND}")
 target_link_libraries(vermina2-endings PRIVATE vermina2_level GTest::gtest GTest::gtest_main)
 gtest_discover_tests(vermina2-endings
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

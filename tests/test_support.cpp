@@ -177,9 +177,20 @@ void FillFromBuiltRunTree(const TempRunTree& tree) {
         const std::string name = entry.path().filename().string();
         if (name == "img" || name == "se" || name == "bgm") {
             fs::create_directory_symlink(entry.path(), dat / name);
-        } else {
+        } else if (name != "config" && name != "el") {
             fs::copy(entry.path(), dat / name, fs::copy_options::recursive);
         }
+    }
+    // The settings, keys, window and endings record are the player's: a tree
+    // played by hand holds its own, so the build's seeding of a fresh tree
+    // makes them here.
+    const ProgramRun seed =
+        RunProgram({VERMINA2_CMAKE, "-DSRC=" VERMINA2_SOURCE_DIR "/data", "-DDST=" + dat.string(),
+                    "-P", VERMINA2_SOURCE_DIR "/cmake/seed_defaults.cmake"});
+    if (seed.exitCode != 0) {
+        std::fprintf(stderr, "FillFromBuiltRunTree: seeding the defaults failed: %s\n",
+                     seed.err.c_str());
+        std::abort();
     }
 }
 

@@ -105,8 +105,10 @@ private:
 std::vector<std::pair<std::string, std::string>> ShippedData();
 
 // Fills TREE with the built runtime tree's data: the small folders of text
-// files (maps, placements, story scripts, settings, endings record) copied,
-// so a test may change them, the pictures, sounds and music linked.
+// files (maps, placements, story scripts) copied, so a test may change them,
+// the pictures, sounds and music linked, and the player's files (settings,
+// keys, window, endings record) as a fresh build ships them, whatever was
+// played in the built tree.
 void FillFromBuiltRunTree(const TempRunTree& tree);
 
 // The names in a folder of the tree, sorted.

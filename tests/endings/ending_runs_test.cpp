@@ -5,7 +5,6 @@
 // the gallery afterwards. Long runs: `ctest -L endings`.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,22 +17,14 @@
 #include "sim_driver.h"
 #include "test_support.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-// The shipped runtime tree, with an endings record of its own that no ending
+// The built runtime tree, with an endings record of its own that no ending
 // has touched yet.
 class RunTreeWithFreshRecord {
 public:
     RunTreeWithFreshRecord() {
-        const fs::path shipped(VERMINA2_RUN_DIR);
-        fs::create_directories(fs::path(tree_.path()) / "dat");
-        for (const auto& entry : fs::directory_iterator(shipped / "dat")) {
-            if (entry.path().filename() == "el") continue;
-            fs::create_directory_symlink(entry.path(),
-                                         fs::path(tree_.path()) / "dat" / entry.path().filename());
-        }
+        FillFromBuiltRunTree(tree_);
         tree_.Write(kEndingsRecordPath, "/SS,S,A,B\n0,0,0,0\n");
     }
     TempRunTree& tree() { return tree_; }

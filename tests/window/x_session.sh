@@ -13,8 +13,10 @@
 #                             holds (the first free from :100); exports DISPLAY
 #   xs_start_wm               openbox on that display, once it manages windows
 #   xs_runtime_tree SRC       a throwaway copy of the runtime tree SRC (the
-#                             folder holding dat/) in the scratch folder;
-#                             prints its path
+#                             folder holding dat/) in the scratch folder, with
+#                             the player's files (settings, keys, window,
+#                             endings record) as a fresh build seeds them, not
+#                             as someone left them; prints its path
 #   xs_reference_frames SIM TREE DIR
 #                             the logo and the title as the headless sim draws
 #                             them, DIR/logo.png and DIR/title.png (1000 x 750)
@@ -131,9 +133,16 @@ xs_start_wm() {
 }
 
 xs_runtime_tree() {
-    local tree="$XS_TMP/tree.$RANDOM"
-    mkdir -p "$tree"
-    cp -a "$1/dat" "$tree/" || xs_fail "cannot copy the runtime tree $1"
+    local tree="$XS_TMP/tree.$RANDOM" source_dir
+    source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+    mkdir -p "$tree/dat"
+    local folder
+    for folder in "$1"/dat/*; do
+        case ${folder##*/} in config | el) continue ;; esac
+        cp -a "$folder" "$tree/dat/" || xs_fail "cannot copy the runtime tree $1"
+    done
+    cmake -DSRC="$source_dir/data" -DDST="$tree/dat" -P "$source_dir/cmake/seed_defaults.cmake" >&2 ||
+        xs_fail "cannot seed the shipped settings into $tree"
     echo "$tree"
 }
 
