@@ -59,7 +59,9 @@ static void DrawPadPage() {
     DrawPadBit(kRowY[0], TheEditCopies.attack);
     DrawPadBit(kRowY[1], TheEditCopies.anchor);
     DrawPadBit(kRowY[2], TheEditCopies.jump);
-    DrawOptionNotice(355, kRowY[OptionCursor]);
+    // Only the save row has a notice on this page: under its hint, above the
+    // back row.
+    DrawOptionNotice(345, kRowY[kSaveRow] + 45);
 }
 
 // Binds `row` to every pad button held now. A bit already bound to one of
