@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
+
+#include "platform/kit.h"
 
 namespace fuzz_tree {
 
@@ -54,6 +57,21 @@ inline void LoadInput(const char* path, const uint8_t* data, size_t size, void (
     std::fclose(f);
     load();
     Leave();
+}
+
+// For a file the game saves as well as reads: LOAD reads the fuzzer's bytes
+// as PATH and READ gives what it took (and aborts where that is not fit to
+// play); the file TEXT would then save must read back to the same, without
+// a word in the log.
+template <typename Read>
+void LoadAndSaveBack(const char* path, const uint8_t* data, size_t size, void (*load)(), Read read,
+                     std::string (*text)()) {
+    LoadInput(path, data, size, load);
+    const auto first = read();
+    const std::string saved = text();
+    KitClearLogLines();
+    LoadInput(path, reinterpret_cast<const uint8_t*>(saved.data()), saved.size(), load);
+    if (read() != first || !KitLogLines().empty()) std::abort();
 }
 
 }  // namespace fuzz_tree

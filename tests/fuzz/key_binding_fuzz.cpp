@@ -3,13 +3,15 @@
 // be saved reads back the same without a word in the log.
 #include <cstdint>
 #include <cstdlib>
-#include <string>
+#include <iterator>
+#include <vector>
 
 #include "fuzz_tree.h"
 #include "input/key_binding.h"
 #include "platform/kit.h"
 
-static void Check() {
+// The buttons' keys, once they are found fit to play.
+static std::vector<int32_t> Checked() {
     const int fixed[] = {KeyLeft, KeyUp, KeyRight, KeyDown};
     for (int b = 0; b < 4; ++b) {
         if (BoundKeys[b] != fixed[b]) std::abort();
@@ -21,6 +23,7 @@ static void Check() {
             if (BoundKeys[other] == BoundKeys[b]) std::abort();
         }
     }
+    return std::vector<int32_t>(std::begin(BoundKeys), std::end(BoundKeys));
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -30,18 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_tree::LoadInput(kKeyBindingPath, data, size, LoadKeyBinding);
-    Check();
-    int32_t read[PadButtonCount];
-    for (int b = 0; b < PadButtonCount; ++b) read[b] = BoundKeys[b];
-    const std::string text = KeyBindingText();
-    KitClearLogLines();
-    fuzz_tree::LoadInput(kKeyBindingPath, reinterpret_cast<const uint8_t*>(text.data()),
-                         text.size(), LoadKeyBinding);
-    Check();
-    for (int b = 0; b < PadButtonCount; ++b) {
-        if (BoundKeys[b] != read[b]) std::abort();
-    }
-    if (!KitLogLines().empty()) std::abort();
+    fuzz_tree::LoadAndSaveBack(kKeyBindingPath, data, size, LoadKeyBinding, Checked,
+                               KeyBindingText);
     return 0;
 }

@@ -3,13 +3,14 @@
 // reads back the same without a word in the log.
 #include <cstdint>
 #include <cstdlib>
-#include <string>
+#include <iterator>
+#include <vector>
 
 #include "fuzz_tree.h"
 #include "input/config.h"
-#include "platform/kit.h"
 
-static Config Checked() {
+// The buttons' bits and the two levels, once they are found fit to play.
+static std::vector<int32_t> Checked() {
     unsigned used = 0;
     for (int32_t bit : TheConfig.pad) {
         if (bit < 0 || bit > 15 || (used & (1u << bit)) != 0) std::abort();
@@ -17,7 +18,10 @@ static Config Checked() {
     }
     if (TheConfig.bgmLevel < 0 || TheConfig.bgmLevel > 4) std::abort();
     if (TheConfig.seLevel < 0 || TheConfig.seLevel > 4) std::abort();
-    return TheConfig;
+    std::vector<int32_t> read(std::begin(TheConfig.pad), std::end(TheConfig.pad));
+    read.push_back(TheConfig.bgmLevel);
+    read.push_back(TheConfig.seLevel);
+    return read;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -27,17 +31,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_tree::LoadInput(kConfigPath, data, size, LoadConfig);
-    const Config read = Checked();
-    const std::string text = ConfigText();
-    KitClearLogLines();
-    fuzz_tree::LoadInput(kConfigPath, reinterpret_cast<const uint8_t*>(text.data()), text.size(),
-                         LoadConfig);
-    const Config again = Checked();
-    for (int b = 0; b < PadButtonCount; ++b) {
-        if (again.pad[b] != read.pad[b]) std::abort();
-    }
-    if (again.bgmLevel != read.bgmLevel || again.seLevel != read.seLevel) std::abort();
-    if (!KitLogLines().empty()) std::abort();
+    fuzz_tree::LoadAndSaveBack(kConfigPath, data, size, LoadConfig, Checked, ConfigText);
     return 0;
 }

@@ -83,18 +83,10 @@ bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
     while (walk.Next(error)) {
         if (walk.Flag("--all")) {
             o->all = true;
-        } else if (walk.Value("--out", &v)) {
-            o->out = v;
-        } else if (walk.Value("--out-dir", &v)) {
-            o->outDir = v;
-        } else if (walk.Value("--route", &v)) {
-            o->route = v;
-        } else if (walk.Value("--routes", &v)) {
-            o->routesDir = v;
-        } else if (walk.Value("--map", &v)) {
-            o->map = v;
-        } else if (walk.Value("--placements", &v)) {
-            o->placements = v;
+        } else if (walk.Value("--out", &o->out) || walk.Value("--out-dir", &o->outDir) ||
+                   walk.Value("--route", &o->route) || walk.Value("--routes", &o->routesDir) ||
+                   walk.Value("--map", &o->map) || walk.Value("--placements", &o->placements)) {
+            // Value wrote it into its field.
         } else if (walk.Value("--scale", &v)) {
             o->divisor = v.compare(0, 2, "1/") == 0 ? std::atoi(v.c_str() + 2) : 0;
             if (!ValidDivisor(o->divisor)) {

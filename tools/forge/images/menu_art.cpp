@@ -83,6 +83,16 @@ LetterStyle Cream() {
     return style;
 }
 
+// A chosen setting (the volume level, the scaling): hot gold.
+LetterStyle ChosenGold() {
+    LetterStyle style = Cream();
+    style.top = Hex(0xfffbe8);
+    style.middle = Hex(0xffd040);
+    style.bottom = Hex(0xe06010);
+    style.gloss = 0.3;
+    return style;
+}
+
 void PaintWord(cairo_t* cr, const MenuWord& word, double w, double h) {
     const HudTheme& theme = FieldTheme();
     const double inset = 3;
@@ -163,14 +173,8 @@ void PaintCursorBar(Canvas& canvas, const ImageAsset& asset) {
 void PaintOptionDigit(Canvas& canvas, const ImageAsset& asset) {
     const std::string stem = asset.Stem();
     const bool large = asset.path.find("/large/") != std::string::npos;
-    LetterStyle style = Cream();
-    if (large) {
-        // The chosen level: hot gold, set larger.
-        style.top = Hex(0xfffbe8);
-        style.middle = Hex(0xffd040);
-        style.bottom = Hex(0xe06010);
-        style.gloss = 0.3;
-    }
+    // The chosen level is set larger.
+    const LetterStyle style = large ? ChosenGold() : Cream();
     DrawLettering(canvas.cr(), stem, "0", 0, 0, canvas.width(), canvas.height(), style);
 }
 
@@ -179,14 +183,8 @@ void PaintScalingChoice(Canvas& canvas, const ImageAsset& asset) {
     const std::string stem = asset.Stem();
     const bool integer = stem == "sc01" || stem == "sc03";
     const bool chosen = stem == "sc02" || stem == "sc03";
-    LetterStyle style = Cream();
-    if (chosen) {
-        // Lit like the chosen volume level.
-        style.top = Hex(0xfffbe8);
-        style.middle = Hex(0xffd040);
-        style.bottom = Hex(0xe06010);
-        style.gloss = 0.3;
-    } else {
+    LetterStyle style = chosen ? ChosenGold() : Cream();
+    if (!chosen) {
         // Dimmed, so the chosen one stands out beside it.
         style.top = Hex(0xc8c4d8);
         style.middle = Hex(0xa8a4c0);
