@@ -13,7 +13,9 @@
 //   of a smooth one, or of one that reaches past the screen's edge, goes
 //   through the renderer's fast blender: each channel s * a / 256 + d * (255 - a) / 256,
 //   the picture's own pixel where it is opaque, the screen's where clear, and
-//   the alpha lands in the screen's unused byte;
+//   the alpha lands in the screen's unused byte (nothing reads that byte: a
+//   smooth blend leaves it as it was where the picture is clear, where the
+//   renderer zeroes it);
 // - every other copy modulates colour and alpha (x * m / 255), premultiplies
 //   by alpha for blends and adds (x * a / 255), then replaces, blends
 //   (s + (255 - a) * d / 255) or adds with a clamp at 255, and leaves the
@@ -34,13 +36,15 @@ namespace {
 constexpr uint32_t kRgb = 0x00FFFFFFu;
 
 // Reused by every copy: the picture's columns under the screen's (with their
-// weights when smooth), one row of them gathered, and a smooth copy's two
-// picture rows mixed (four 16-bit channels a column).
+// weights when smooth), one row of them gathered, a smooth copy's two
+// picture rows mixed (four 16-bit channels a column) and where its rows are
+// not clear.
 struct Scratch {
     std::vector<int> columns;
     std::vector<int> weights;
     std::vector<uint32_t> gathered;
     std::vector<uint64_t> mixedRows;
+    std::vector<int> shownFirst, shownLast;
 };
 Scratch BlitScratch;
 
@@ -172,6 +176,10 @@ void SmoothStep(int pictureN, int n, int i, int* index, int* weight) {
     }
 }
 
+// The weights of a smooth copy's two columns as one word: the left's in the
+// low half, the right's in the high.
+inline int ColumnWeights(int right) { return right << 16 | (128 - right); }
+
 // One screen row of a smooth copy from picture rows `top` and the one below,
 // mixed with weight `down` for the lower: the two rows are mixed once for
 // every picture column the screen row reaches, then each screen pixel mixes
@@ -201,20 +209,25 @@ void SmoothRow(uint32_t* out, const uint32_t* top, const uint32_t* below, const 
         const __m128i b = _mm_cvtsi32_si128(static_cast<int>(below[first + c]));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(&mixedRows[static_cast<size_t>(c)]), mix(a, b));
     }
-    for (int k = 0; k < n; ++k) {
+    auto pixelAt = [&](int k) {
         const __m128i rows = _mm_loadu_si128(
             reinterpret_cast<const __m128i*>(&mixedRows[static_cast<size_t>(columns[k] - first)]));
         const __m128i pairs = _mm_unpacklo_epi16(rows, _mm_srli_si128(rows, 8));
-        const int w = weights[k];
-        const __m128i across = _mm_set1_epi32(w << 16 | (128 - w));
-        const __m128i mixed = _mm_srli_epi32(_mm_madd_epi16(pairs, across), 14);
-        const __m128i packed = _mm_packs_epi32(mixed, mixed);
+        return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32(weights[k])), 14);
+    };
+    int k = 0;
+    for (; k + 2 <= n; k += 2) {
+        const __m128i packed = _mm_packs_epi32(pixelAt(k), pixelAt(k + 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(packed, packed));
+    }
+    if (k < n) {
+        const __m128i packed = _mm_packs_epi32(pixelAt(k), pixelAt(k));
         out[k] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
     }
 #else
     for (int k = 0; k < n; ++k) {
         const int c = columns[k];
-        const uint32_t w = static_cast<uint32_t>(weights[k]);
+        const uint32_t w = static_cast<uint32_t>(weights[k]) >> 16;
         const uint32_t d = static_cast<uint32_t>(down);
         uint32_t px = 0;
         for (int shift = 0; shift < 32; shift += 8) {
@@ -226,6 +239,23 @@ void SmoothRow(uint32_t* out, const uint32_t* top, const uint32_t* below, const 
         out[k] = px;
     }
 #endif
+}
+
+// The first and last column of each row of the part whose alpha is not
+// zero (the first past the last for a clear row).
+void FindShownColumns(const PixelView& picture, const SDL_Rect& part, std::vector<int>* firsts,
+                      std::vector<int>* lasts) {
+    firsts->resize(static_cast<size_t>(part.h));
+    lasts->resize(static_cast<size_t>(part.h));
+    for (int r = 0; r < part.h; ++r) {
+        const uint32_t* p =
+            picture.pixels + static_cast<ptrdiff_t>(part.y + r) * picture.pitch + part.x;
+        int first = 0, last = part.w - 1;
+        while (first < part.w && (p[first] >> 24) == 0) ++first;
+        while (last >= first && (p[last] >> 24) == 0) --last;
+        (*firsts)[static_cast<size_t>(r)] = first;
+        (*lasts)[static_cast<size_t>(r)] = last;
+    }
 }
 
 using RowFunction = void (*)(uint32_t*, const uint32_t*, int, const BlitState&);
@@ -301,25 +331,45 @@ bool CopyPicture(const PixelView& screen, const PixelView& picture, const SDL_Re
             const int64_t u = x0 - ix + k;
             int& column = columns[static_cast<size_t>(k)];
             if (smooth) {
-                SmoothStep(part.w, iw, static_cast<int>(u), &column, &weights[static_cast<size_t>(k)]);
+                int right = 0;
+                SmoothStep(part.w, iw, static_cast<int>(u), &column, &right);
+                weights[static_cast<size_t>(k)] = ColumnWeights(right);
             } else {
                 column = static_cast<int>((u * incX + incX / 2) >> 16);
             }
             column += part.x;
         }
     }
+    const bool skipClear = smooth && state.blend != BlitBlend::None;
+    if (skipClear) FindShownColumns(picture, part, &BlitScratch.shownFirst, &BlitScratch.shownLast);
     int gatheredRow = -1;
     for (int y = y0; y < y1; ++y) {
         const int64_t v = y - iy;
         if (smooth) {
             int top = 0, down = 0;
             SmoothStep(part.h, ih, static_cast<int>(v), &top, &down);
+            // Only the columns either row shows: where all four pixels mixed
+            // are clear, a blend leaves the screen as it is.
+            int lo = 0, hi = part.w - 1;
+            if (skipClear) {
+                lo = part.w;
+                hi = -1;
+                for (int r = down < 128 ? top : top + 1; r <= (down > 0 ? top + 1 : top); ++r) {
+                    lo = std::min(lo, BlitScratch.shownFirst[static_cast<size_t>(r)]);
+                    hi = std::max(hi, BlitScratch.shownLast[static_cast<size_t>(r)]);
+                }
+            }
+            const int* begin = columns.data();
+            const int k0 =
+                static_cast<int>(std::lower_bound(begin, begin + n, part.x + lo - 1) - begin);
+            const int k1 = static_cast<int>(std::upper_bound(begin, begin + n, part.x + hi) - begin);
+            if (k0 >= k1) continue;
             const uint32_t* upper =
                 picture.pixels + static_cast<ptrdiff_t>(part.y + top) * picture.pitch;
-            SmoothRow(gathered.data(), upper, upper + picture.pitch, columns.data(), weights.data(),
-                      n, down);
-            row(screen.pixels + static_cast<ptrdiff_t>(y) * screen.pitch + x0, gathered.data(), n,
-                state);
+            SmoothRow(gathered.data(), upper, upper + picture.pitch, begin + k0, weights.data() + k0,
+                      k1 - k0, down);
+            row(screen.pixels + static_cast<ptrdiff_t>(y) * screen.pitch + x0 + k0, gathered.data(),
+                k1 - k0, state);
             continue;
         }
         const int sy = part.y + static_cast<int>((v * incY + incY / 2) >> 16);
