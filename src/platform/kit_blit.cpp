@@ -44,8 +44,9 @@ struct Scratch {
     std::vector<int> weights;
     std::vector<uint32_t> gathered;
     std::vector<uint64_t> mixedRows;
-    std::vector<int> shownFirst, shownLast;
+    std::vector<int> shownFirst, shownLast;  // kUnknown until a row is needed
 };
+constexpr int kUnknown = -2;
 Scratch BlitScratch;
 
 // x / 255 for x up to 255 * 255, without a division.
@@ -241,21 +242,28 @@ void SmoothRow(uint32_t* out, const uint32_t* top, const uint32_t* below, const 
 #endif
 }
 
-// The first and last column of each row of the part whose alpha is not
-// zero (the first past the last for a clear row).
-void FindShownColumns(const PixelView& picture, const SDL_Rect& part, std::vector<int>* firsts,
-                      std::vector<int>* lasts) {
-    firsts->resize(static_cast<size_t>(part.h));
-    lasts->resize(static_cast<size_t>(part.h));
-    for (int r = 0; r < part.h; ++r) {
-        const uint32_t* p =
-            picture.pixels + static_cast<ptrdiff_t>(part.y + r) * picture.pitch + part.x;
-        int first = 0, last = part.w - 1;
-        while (first < part.w && (p[first] >> 24) == 0) ++first;
-        while (last >= first && (p[last] >> 24) == 0) --last;
-        (*firsts)[static_cast<size_t>(r)] = first;
-        (*lasts)[static_cast<size_t>(r)] = last;
-    }
+// Whether four pixels are all clear.
+inline bool ClearFour(const uint32_t* p) {
+#ifdef __SSE2__
+    const __m128i alpha = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                                        _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF;
+#else
+    return (p[0] | p[1] | p[2] | p[3]) >> 24 == 0;
+#endif
+}
+
+// The first and last of `w` pixels whose alpha is not zero (the first past
+// the last for a clear row).
+void FindShown(const uint32_t* p, int w, int* first, int* last) {
+    int a = 0;
+    while (a + 4 <= w && ClearFour(p + a)) a += 4;
+    while (a < w && (p[a] >> 24) == 0) ++a;
+    int b = w;
+    while (b - 4 >= a && ClearFour(p + b - 4)) b -= 4;
+    while (b > a && (p[b - 1] >> 24) == 0) --b;
+    *first = a;
+    *last = b - 1;
 }
 
 using RowFunction = void (*)(uint32_t*, const uint32_t*, int, const BlitState&);
@@ -341,7 +349,10 @@ bool CopyPicture(const PixelView& screen, const PixelView& picture, const SDL_Re
         }
     }
     const bool skipClear = smooth && state.blend != BlitBlend::None;
-    if (skipClear) FindShownColumns(picture, part, &BlitScratch.shownFirst, &BlitScratch.shownLast);
+    if (skipClear) {
+        BlitScratch.shownFirst.assign(static_cast<size_t>(part.h), kUnknown);
+        BlitScratch.shownLast.resize(static_cast<size_t>(part.h));
+    }
     int gatheredRow = -1;
     for (int y = y0; y < y1; ++y) {
         const int64_t v = y - iy;
@@ -355,8 +366,15 @@ bool CopyPicture(const PixelView& screen, const PixelView& picture, const SDL_Re
                 lo = part.w;
                 hi = -1;
                 for (int r = down < 128 ? top : top + 1; r <= (down > 0 ? top + 1 : top); ++r) {
-                    lo = std::min(lo, BlitScratch.shownFirst[static_cast<size_t>(r)]);
-                    hi = std::max(hi, BlitScratch.shownLast[static_cast<size_t>(r)]);
+                    int& first = BlitScratch.shownFirst[static_cast<size_t>(r)];
+                    int& last = BlitScratch.shownLast[static_cast<size_t>(r)];
+                    if (first == kUnknown) {
+                        FindShown(picture.pixels + static_cast<ptrdiff_t>(part.y + r) * picture.pitch +
+                                      part.x,
+                                  part.w, &first, &last);
+                    }
+                    lo = std::min(lo, first);
+                    hi = std::max(hi, last);
                 }
             }
             const int* begin = columns.data();
