@@ -13,13 +13,13 @@
 //   of a smooth one, or of one that reaches past the screen's edge, goes
 //   through the renderer's fast blender: each channel s * a / 256 + d * (255 - a) / 256,
 //   the picture's own pixel where it is opaque, the screen's where clear, and
-//   the alpha lands in the screen's unused byte (nothing reads that byte: a
-//   smooth blend leaves it as it was where the picture is clear, where the
-//   renderer zeroes it);
+//   the alpha lands in the screen's unused byte;
 // - every other copy modulates colour and alpha (x * m / 255), premultiplies
 //   by alpha for blends and adds (x * a / 255), then replaces, blends
 //   (s + (255 - a) * d / 255) or adds with a clamp at 255, and leaves the
 //   unused byte zero.
+// Nothing reads the screen's unused byte, so where a blended picture is clear
+// the kit leaves the screen's pixel as it is (the renderer zeroes that byte).
 #include "platform/kit_blit.h"
 
 #include <algorithm>
@@ -114,6 +114,17 @@ inline __m128i PlainOverPair(__m128i s, __m128i d) {
 }
 #endif
 
+// Whether four pixels are all clear.
+inline bool ClearFour(const uint32_t* p) {
+#ifdef __SSE2__
+    const __m128i alpha = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                                        _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF;
+#else
+    return (p[0] | p[1] | p[2] | p[3]) >> 24 == 0;
+#endif
+}
+
 template <BlitBlend kBlend>
 void ModulatedRow(uint32_t* d, const uint32_t* s, int n, const BlitState& st) {
     int i = 0;
@@ -122,6 +133,8 @@ void ModulatedRow(uint32_t* d, const uint32_t* s, int n, const BlitState& st) {
     const __m128i mods = _mm_set_epi16(st.a, st.r, st.g, st.b, st.a, st.r, st.g, st.b);
     const __m128i rgb = _mm_set1_epi32(static_cast<int>(kRgb));
     for (; i + 4 <= n; i += 4) {
+        // Clear pixels blended leave the screen as it is.
+        if (kBlend != BlitBlend::None && ClearFour(s + i)) continue;
         const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         const __m128i lo = ModulatedPair<kBlend>(_mm_unpacklo_epi8(sp, zero),
@@ -239,17 +252,6 @@ void SmoothRow(uint32_t* out, const uint32_t* top, const uint32_t* below, const 
         }
         out[k] = px;
     }
-#endif
-}
-
-// Whether four pixels are all clear.
-inline bool ClearFour(const uint32_t* p) {
-#ifdef __SSE2__
-    const __m128i alpha = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
-                                        _mm_set1_epi32(static_cast<int>(0xFF000000u)));
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF;
-#else
-    return (p[0] | p[1] | p[2] | p[3]) >> 24 == 0;
 #endif
 }
 
