@@ -1,6 +1,7 @@
 // The save state: run to frame 300, capture, run to 900 and trace; restore,
 // run the same input to 900 and trace again. The traces must match byte for
-// byte, in field play, in a boss fight and in a story scene. A second game in
+// byte, in field play, in a boss fight and in a story scene, and a frame
+// leaves the same state whether it is seen or not. A second game in
 // one process starts as the first did, and no writable global of the game is
 // left out of the registry.
 #include <cxxabi.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -50,14 +52,22 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-class SaveStateTest : public ::testing::TestWithParam<Case> {};
+// Each case's game, played to frame 300 where the checks begin.
+class SaveStateTest : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        const Case& c = GetParam();
+        game_ = std::make_unique<HeadlessGame>(c.stage, c.boss, ShippedData());
+        for (int f = 0; f < 300; ++f)
+            game_->Frame(c.stage < 0 ? (f % 40 == 0 ? "attack" : "") : KeysAt(f));
+        ASSERT_EQ(SceneState, c.sceneAtCapture) << c.name;
+    }
+    std::unique_ptr<HeadlessGame> game_;
+};
 
 TEST_P(SaveStateTest, RestoredRunRepeatsItsTraceByteForByte) {
     const Case& c = GetParam();
-    HeadlessGame game(c.stage, c.boss, ShippedData());
-    for (int f = 0; f < 300; ++f)
-        game.Frame(c.stage < 0 ? (f % 40 == 0 ? "attack" : "") : KeysAt(f));
-    ASSERT_EQ(SceneState, c.sceneAtCapture) << c.name;
+    HeadlessGame& game = *game_;
 
     std::vector<unsigned char> state(SaveStateBytes());
     CaptureState(state.data());
@@ -68,6 +78,52 @@ TEST_P(SaveStateTest, RestoredRunRepeatsItsTraceByteForByte) {
     EXPECT_NE(first.substr(0, first.find('\n')), first.substr(first.rfind('\n', first.size() - 2)))
         << "the run must move on between the two ends";
     EXPECT_TRUE(first == second) << c.name << ": the restored run went another way";
+}
+
+// One frame of KeysAt's input, as a script.
+SimScript KeysScript(int frame) {
+    SimScript script;
+    std::string error;
+    const std::string keys = KeysAt(frame);
+    if (!keys.empty()) {
+        const std::string f = std::to_string(frame);
+        ParseSimScript(f + " " + f + " " + keys, &script, &error);
+    }
+    return script;
+}
+
+// The draw state belongs to the screen, not to the game: a pass left out
+// leaves the blending's parameter where the last pass would have reset it.
+void CaptureWithScreenDrawState(std::vector<unsigned char>* state) {
+    KitSetBlendMode(KitBlendNone, 0);
+    KitSetDrawBright(255, 255, 255);
+    KitSetDrawFilter(KitFilterNearest);
+    CaptureState(state->data());
+}
+
+// Headless, a frame nobody sees skips the render pass; that is only sound
+// while the pass reads the game and never changes it (no counter, cursor or
+// random number advanced in a draw). Each frame is run seen (its draws
+// logged) and again from the same state unseen, and both must leave the same
+// state.
+TEST_P(SaveStateTest, AFrameLeavesTheSameStateSeenOrUnseen) {
+    const Case& c = GetParam();
+    std::vector<unsigned char> before(SaveStateBytes()), seen(before.size()), unseen(before.size());
+    std::size_t draws = 0;
+    for (int f = 300; f < 420; ++f) {
+        const SimScript script = KeysScript(f);
+        CaptureState(before.data());
+        KitEnableDrawLog(true);
+        SimFrame(script, f, false);
+        draws += KitDrawLog().size();
+        KitEnableDrawLog(false);
+        CaptureWithScreenDrawState(&seen);
+        RestoreState(before.data());
+        SimFrame(script, f, false);
+        CaptureWithScreenDrawState(&unseen);
+        ASSERT_TRUE(seen == unseen) << c.name << ": frame " << f << " went another way unseen";
+    }
+    EXPECT_GT(draws, 0u) << "the seen frames must draw";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SaveStateTest,

@@ -264,5 +264,7 @@ struct DrawRecord {
 
 void KitEnableDrawLog(bool on);
 const std::vector<DrawRecord>& KitDrawLog();
+// Whether a draw call is seen at all: rasterised, or written to the draw log.
+bool KitDrawsSeen();
 // The file a handle was loaded from ("" when unknown), for tests and the log.
 std::string KitImagePath(GraphicHandle image);

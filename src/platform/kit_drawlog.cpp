@@ -38,3 +38,5 @@ void KitEnableDrawLog(bool on) {
 }
 
 const std::vector<DrawRecord>& KitDrawLog() { return Records; }
+
+bool KitDrawsSeen() { return LogOn || kit::Rasterising(); }

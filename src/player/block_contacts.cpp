@@ -1,5 +1,6 @@
 #include "player/block_contacts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "player/anchor.h"
@@ -36,6 +37,26 @@ struct Contacts {
     void Ceiling(const BlockLine& line) {
         if (ceiling == nullptr) ceiling = &line;
         any = true;
+    }
+};
+
+// The box around every circle of a query, a pixel wider than their radii: a
+// line wholly outside it touches none of them, whatever the rounding.
+struct Reach {
+    double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+
+    void Add(const Circle* c) {
+        if (c == nullptr) return;
+        const double r = std::fabs(c->radius) + 1;
+        left = std::min(left, c->x - r);
+        top = std::min(top, c->y - r);
+        right = std::max(right, c->x + r);
+        bottom = std::max(bottom, c->y + r);
+    }
+    bool Misses(const BlockLine& line) const {
+        return std::max(line.startX, line.endX) < left ||
+               std::min(line.startX, line.endX) > right || std::max(line.startY, line.endY) < top ||
+               std::min(line.startY, line.endY) > bottom;
     }
 };
 
@@ -80,6 +101,10 @@ int QueryBlockContacts(const Circle* floorCircles, int count, const BlockLine** 
     if (endRow > MapLineFeeds) endRow = MapLineFeeds;
     const Player& p = ThePlayer;
     const Segment step{p.x, p.y, p.x + p.vx, p.y + p.vy};
+    Reach reach;
+    for (int i = 0; i < count; ++i) reach.Add(&floorCircles[i]);
+    reach.Add(head);
+    reach.Add(body);
     Contacts found;
     for (int c = 0; c < MapColumns; ++c) {
         for (int r = firstRow; r < endRow; ++r) {
@@ -88,6 +113,7 @@ int QueryBlockContacts(const Circle* floorCircles, int count, const BlockLine** 
             for (const BlockLine& line : b.lines) {
                 // A line a kind does not set has no length and touches nothing.
                 if (line.startX == line.endX && line.startY == line.endY) continue;
+                if (reach.Misses(line)) continue;
                 TestLine(line, floorCircles, count, head, body, step, &found);
             }
         }

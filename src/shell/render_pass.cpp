@@ -20,6 +20,8 @@ static const int kFieldParticlePasses[] = {
 static const int kHudParticlePasses[] = {24, 32, 34, 41, 38};
 
 void RenderPass() {
+    // Headless and unlogged, the pass would only read the game to draw nothing.
+    if (!KitDrawsSeen()) return;
     // The fade-out of a clear, a defeat or a death darkens the field.
     const int bright = FieldBrightness * FieldDim / 255;
     KitSetDrawBright(bright, bright, bright);

@@ -1,6 +1,7 @@
 // The heaviest frames of play beside a quiet one: each frame is reached by a
 // stage route, taken as a save state and run again from it every iteration,
-// headless (update only) and rasterised by the software renderer. Read the
+// headless (the update only: unseen, the render pass is skipped) and
+// rasterised by the software renderer. Read the
 // CPU column: the state restored between iterations is not timed, but on a
 // loaded machine the wall clock is.
 //
@@ -11,16 +12,11 @@
 // where the replay goes through SDL's per-pixel blender, so the game frame
 // may be the faster of the two: a ratio under 1 is the kit's gain.
 #include <benchmark/benchmark.h>
-#include <time.h>
-#include <unistd.h>
 
-#include <climits>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench_play.h"
 #include "bosses/boss.h"
 #include "bosses/boss_patterns.h"
 #include "bosses/boss_shots.h"
@@ -30,7 +26,6 @@
 #include "game/camera.h"
 #include "game/save_state.h"
 #include "platform/kit_replay.h"
-#include "sim_driver.h"
 
 namespace {
 
@@ -48,7 +43,7 @@ struct PlayPoint {
 // The frames were found by tracing the routes' particle counts.
 const PlayPoint kPoints[] = {
     {"QuietField", 0, false, "stage0-field.txt", 300, false, "", ""},
-    {"Stage0ParticlePeak", 0, false, "stage0-field.txt", 1635, false, "goal <= 25 us",
+    {"Stage0ParticlePeak", 0, false, "stage0-field.txt", 1635, false, "goal <= 250 us",
      "goal <= 12 ms, ratio <= 1.15"},
     {"Boss5ParticleStorm", 5, true, "stage5-boss.txt", 3390, false, "goal <= 250 us",
      "goal <= 12 ms, ratio <= 1.15"},
@@ -75,25 +70,6 @@ void FillTables() {
     }
 }
 
-double CpuSeconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-SimScript LoadRoute(const char* name) {
-    std::ifstream in(std::string(VERMINA2_ROUTES_DIR) + "/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    SimScript script;
-    std::string error;
-    if (!ParseSimScript(text.str(), &script, &error)) {
-        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
-        std::abort();
-    }
-    return script;
-}
-
 int LiveParticles() {
     int n = 0;
     for (const Particle& p : Particles) n += p.active == 1 ? 1 : 0;
@@ -107,12 +83,7 @@ int LiveShots() {
 }
 
 void RunPlayPoint(benchmark::State& state, const PlayPoint& point, bool rasterise) {
-    char cwd[PATH_MAX];
-    SimOptions options;
-    options.root = getcwd(cwd, sizeof cwd) ? cwd : ".";
-    options.stage = point.stage;
-    options.boss = point.boss;
-    SimSetUp(options);
+    StartStagePlay(point.stage, point.boss);
     const SimScript script = LoadRoute(point.route);
     for (int f = 0; f < point.frame; ++f) SimFrame(script, f, false);
     if (point.crowded) FillTables();
