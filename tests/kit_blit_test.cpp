@@ -71,6 +71,7 @@ protected:
         renderer_ = SDL_CreateSoftwareRenderer(screen_);
         ASSERT_NE(renderer_, nullptr);
         picture_ = MakePicture();
+        kit::ForgetShownColumns();  // a new picture, perhaps where the last one was
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STATIC, kPictureW, kPictureH);
         ASSERT_NE(texture_, nullptr);

@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #ifdef __SSE2__
@@ -35,18 +37,31 @@ namespace {
 
 constexpr uint32_t kRgb = 0x00FFFFFFu;
 
+// Where each row of a part of a picture is not clear: its first and last
+// column of non-zero alpha, kUnknown until the row is first needed.
+struct ShownKey {
+    const uint32_t* pixels;
+    int x, y, w, h;
+    bool operator<(const ShownKey& o) const {
+        return std::tie(pixels, x, y, w, h) < std::tie(o.pixels, o.x, o.y, o.w, o.h);
+    }
+};
+struct Shown {
+    std::vector<int> first, last;
+};
+constexpr int kUnknown = -2;
+
 // Reused by every copy: the picture's columns under the screen's (with their
 // weights when smooth), one row of them gathered, a smooth copy's two
-// picture rows mixed (four 16-bit channels a column) and where its rows are
-// not clear.
+// picture rows mixed (four 16-bit channels a column), and where the parts
+// smooth copies were made of are not clear (kept until ForgetShownColumns).
 struct Scratch {
     std::vector<int> columns;
     std::vector<int> weights;
     std::vector<uint32_t> gathered;
     std::vector<uint64_t> mixedRows;
-    std::vector<int> shownFirst, shownLast;  // kUnknown until a row is needed
+    std::map<ShownKey, Shown> shown;
 };
-constexpr int kUnknown = -2;
 Scratch BlitScratch;
 
 // x / 255 for x up to 255 * 255, without a division.
@@ -351,9 +366,13 @@ bool CopyPicture(const PixelView& screen, const PixelView& picture, const SDL_Re
         }
     }
     const bool skipClear = smooth && state.blend != BlitBlend::None;
+    Shown* shown = nullptr;
     if (skipClear) {
-        BlitScratch.shownFirst.assign(static_cast<size_t>(part.h), kUnknown);
-        BlitScratch.shownLast.resize(static_cast<size_t>(part.h));
+        shown = &BlitScratch.shown[ShownKey{picture.pixels, part.x, part.y, part.w, part.h}];
+        if (shown->first.empty()) {
+            shown->first.assign(static_cast<size_t>(part.h), kUnknown);
+            shown->last.resize(static_cast<size_t>(part.h));
+        }
     }
     int gatheredRow = -1;
     for (int y = y0; y < y1; ++y) {
@@ -368,8 +387,8 @@ bool CopyPicture(const PixelView& screen, const PixelView& picture, const SDL_Re
                 lo = part.w;
                 hi = -1;
                 for (int r = down < 128 ? top : top + 1; r <= (down > 0 ? top + 1 : top); ++r) {
-                    int& first = BlitScratch.shownFirst[static_cast<size_t>(r)];
-                    int& last = BlitScratch.shownLast[static_cast<size_t>(r)];
+                    int& first = shown->first[static_cast<size_t>(r)];
+                    int& last = shown->last[static_cast<size_t>(r)];
                     if (first == kUnknown) {
                         FindShown(picture.pixels + static_cast<ptrdiff_t>(part.y + r) * picture.pitch +
                                       part.x,
@@ -409,5 +428,7 @@ bool CopyPicture(const PixelView& screen, const PixelView& picture, const SDL_Re
     }
     return true;
 }
+
+void ForgetShownColumns() { BlitScratch.shown.clear(); }
 
 }  // namespace kit

@@ -36,4 +36,9 @@ struct BlitState {
 bool CopyPicture(const PixelView& screen, const PixelView& picture, const SDL_Rect& part,
                  const SDL_FRect& dst, const BlitState& state);
 
+// CopyPicture remembers where the pictures it smoothed are clear, by the
+// address of their pixels; a new picture, which may take an old one's
+// address, must be announced by forgetting them all.
+void ForgetShownColumns();
+
 }  // namespace kit

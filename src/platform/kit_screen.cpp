@@ -102,7 +102,9 @@ void KeepPixelsOf(SDL_Texture* texture) {
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
     SDL_UnlockTexture(texture);
-    if (pitch == w * 4) SDL_SetTextureUserData(texture, pixels);
+    if (pitch != w * 4) return;
+    ForgetShownColumns();
+    SDL_SetTextureUserData(texture, pixels);
 }
 
 SDL_Texture* KeptCopyOfTarget(SDL_Texture* target) {
