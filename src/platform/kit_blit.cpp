@@ -285,6 +285,12 @@ void FindShown(const uint32_t* p, int w, int* first, int* last) {
 
 using RowFunction = void (*)(uint32_t*, const uint32_t*, int, const BlitState&);
 
+// An opaque copy without colour modulation is the picture's colours as they
+// are (alpha modulation means nothing without a blend).
+void OpaqueRow(uint32_t* d, const uint32_t* s, int n, const BlitState&) {
+    for (int i = 0; i < n; ++i) d[i] = s[i] & kRgb;
+}
+
 void PlainOverRowWithState(uint32_t* d, const uint32_t* s, int n, const BlitState&) {
     PlainOverRow(d, s, n);
 }
@@ -294,7 +300,9 @@ RowFunction RowFor(const BlitState& st, bool plainOver) {
     switch (st.blend) {
         case BlitBlend::Alpha: return ModulatedRow<BlitBlend::Alpha>;
         case BlitBlend::Add: return ModulatedRow<BlitBlend::Add>;
-        default: return ModulatedRow<BlitBlend::None>;
+        default:
+            if (st.r == 255 && st.g == 255 && st.b == 255) return OpaqueRow;
+            return ModulatedRow<BlitBlend::None>;
     }
 }
 
