@@ -61,9 +61,9 @@ TEST(MissingSettings, TheGamePlaysOnTheShippedBinding) {
 TEST(ReadOnlyTree, StartsPlaysAndReportsItsFailedSaves) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can run the game as another user";
     TempRunTree tree;
-    FillFromBuiltRunTree(tree);
-    // A copy of the sim in the tree: the build folder may be one only root
-    // can enter (a clone in /root).
+    // Copies of the sim and of the pictures, sounds and music: the build
+    // folder may be one only root can enter (a clone in /root).
+    FillFromBuiltRunTree(tree, AssetFolders::Copied);
     const std::string sim = tree.path() + "/vermina2-sim";
     std::filesystem::copy_file(VERMINA2_SIM, sim);
     std::filesystem::permissions(
@@ -79,6 +79,10 @@ TEST(ReadOnlyTree, StartsPlaysAndReportsItsFailedSaves) {
           "dat/config/config.cfg: could not save: Permission denied",
           "dat/el/l0.lst: could not save: Permission denied"}) {
         EXPECT_NE(run.err.find(line), std::string::npos) << line;
+    }
+    // Only the writes fail: every picture and sound is read.
+    for (const char* line : {"image load error", "sound load error"}) {
+        EXPECT_EQ(run.err.find(line), std::string::npos) << line;
     }
 }
 

@@ -169,13 +169,14 @@ static std::string ReadWhole(const fs::path& path) {
     return s.str();
 }
 
-void FillFromBuiltRunTree(const TempRunTree& tree) {
+void FillFromBuiltRunTree(const TempRunTree& tree, AssetFolders assets) {
     const fs::path built = fs::path(VERMINA2_RUN_DIR) / "dat";
     const fs::path dat = fs::path(tree.path()) / "dat";
     fs::create_directories(dat);
     for (const auto& entry : fs::directory_iterator(built)) {
         const std::string name = entry.path().filename().string();
-        if (name == "img" || name == "se" || name == "bgm") {
+        const bool asset = name == "img" || name == "se" || name == "bgm";
+        if (asset && assets == AssetFolders::Linked) {
             fs::create_directory_symlink(entry.path(), dat / name);
         } else if (name != "config" && name != "el") {
             fs::copy(entry.path(), dat / name, fs::copy_options::recursive);

@@ -108,8 +108,10 @@ std::vector<std::pair<std::string, std::string>> ShippedData();
 // files (maps, placements, story scripts) copied, so a test may change them,
 // the pictures, sounds and music linked, and the player's files (settings,
 // keys, window, endings record) as a fresh build ships them, whatever was
-// played in the built tree.
-void FillFromBuiltRunTree(const TempRunTree& tree);
+// played in the built tree. A tree another user must read takes copies of
+// the pictures, sounds and music too: the build folder may be closed to them.
+enum class AssetFolders { Linked, Copied };
+void FillFromBuiltRunTree(const TempRunTree& tree, AssetFolders assets = AssetFolders::Linked);
 
 // The names in a folder of the tree, sorted.
 std::vector<std::string> FolderEntries(const TempRunTree& tree, const std::string& relative);
