@@ -92,12 +92,10 @@ SimScript KeysScript(int frame) {
     return script;
 }
 
-// The draw state belongs to the screen, not to the game: a pass left out
-// leaves the blending's parameter where the last pass would have reset it.
-void CaptureWithScreenDrawState(std::vector<unsigned char>* state) {
+// A pass left out leaves the blending's parameter where a drawn one would
+// have reset it; with no blending the parameter means nothing.
+void CaptureWithBlendingReset(std::vector<unsigned char>* state) {
     KitSetBlendMode(KitBlendNone, 0);
-    KitSetDrawBright(255, 255, 255);
-    KitSetDrawFilter(KitFilterNearest);
     CaptureState(state->data());
 }
 
@@ -117,10 +115,10 @@ TEST_P(SaveStateTest, AFrameLeavesTheSameStateSeenOrUnseen) {
         SimFrame(script, f, false);
         draws += KitDrawLog().size();
         KitEnableDrawLog(false);
-        CaptureWithScreenDrawState(&seen);
+        CaptureWithBlendingReset(&seen);
         RestoreState(before.data());
         SimFrame(script, f, false);
-        CaptureWithScreenDrawState(&unseen);
+        CaptureWithBlendingReset(&unseen);
         ASSERT_TRUE(seen == unseen) << c.name << ": frame " << f << " went another way unseen";
     }
     EXPECT_GT(draws, 0u) << "the seen frames must draw";

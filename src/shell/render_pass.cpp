@@ -20,8 +20,13 @@ static const int kFieldParticlePasses[] = {
 static const int kHudParticlePasses[] = {24, 32, 34, 41, 38};
 
 void RenderPass() {
-    // Headless and unlogged, the pass would only read the game to draw nothing.
-    if (!KitDrawsSeen()) return;
+    // Headless and unlogged, the pass would only read the game to draw
+    // nothing; it still leaves the brightness as a drawn pass does, for the
+    // next frame that is seen.
+    if (!KitDrawsSeen()) {
+        KitSetDrawBright(255, 255, 255);
+        return;
+    }
     // The fade-out of a clear, a defeat or a death darkens the field.
     const int bright = FieldBrightness * FieldDim / 255;
     KitSetDrawBright(bright, bright, bright);
