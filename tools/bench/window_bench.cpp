@@ -35,7 +35,7 @@ constexpr int kMonkeyFrames = 2400;
 
 // A child running `args`, its standard output and error sent to /dev/null
 // or, for `errorPipe`, to the write end handed over.
-pid_t Spawn(const std::vector<std::string>& args, int errorPipe = -1) {
+pid_t StartChild(const std::vector<std::string>& args, int errorPipe = -1) {
     const pid_t child = fork();
     if (child != 0) return child;
     const int null = open("/dev/null", O_RDWR);
@@ -49,8 +49,10 @@ pid_t Spawn(const std::vector<std::string>& args, int errorPipe = -1) {
     _exit(127);
 }
 
+void RunToEnd(const std::vector<std::string>& args) { waitpid(StartChild(args), nullptr, 0); }
+
 bool Found(const char* tool) {
-    const pid_t child = Spawn({"sh", "-c", std::string("command -v ") + tool});
+    const pid_t child = StartChild({"sh", "-c", std::string("command -v ") + tool});
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -64,8 +66,8 @@ public:
     Display() {
         int fds[2];
         if (!Found("Xvfb") || !Found("xdotool") || pipe(fds) != 0) return;
-        server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                         "1280x1024x24", "-nolisten", "tcp"});
+        server_ = StartChild({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                              "1280x1024x24", "-nolisten", "tcp"});
         close(fds[1]);
         char number[16] = {};
         const ssize_t got = read(fds[0], number, sizeof number - 1);
@@ -74,7 +76,7 @@ public:
         name_ = std::string(":") + std::to_string(std::atoi(number));
         setenv("DISPLAY", name_.c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);  // the mixer opens as it would for a player
-        Run({"xdotool", "mousemove", "640", "512"});
+        RunToEnd({"xdotool", "mousemove", "640", "512"});
     }
     ~Display() {
         if (server_ > 0) {
@@ -83,7 +85,6 @@ public:
         }
     }
     bool up() const { return !name_.empty(); }
-    static void Run(const std::vector<std::string>& args) { waitpid(Spawn(args), nullptr, 0); }
 
 private:
     pid_t server_ = -1;
@@ -96,14 +97,25 @@ Display& TheDisplay() {
 }
 
 // A copy of the runtime tree's data in a new folder, so that runs start as a
-// new player's would and leave build/run untouched.
+// new player's would and leave build/run untouched. The player's files
+// (settings, keys, window, endings record) are not copied but seeded as a
+// fresh build seeds them: a tree played by hand may hold a fullscreen window
+// or moved keys.
 class FreshTree {
 public:
     FreshTree() {
         char pattern[] = "/tmp/vermina2-bench-XXXXXX";
         if (mkdtemp(pattern) == nullptr) return;
         path_ = pattern;
-        fs::copy("dat", path_ + "/dat", fs::copy_options::recursive);
+        const std::string dat = path_ + "/dat";
+        fs::create_directory(dat);
+        for (const auto& entry : fs::directory_iterator("dat")) {
+            const std::string name = entry.path().filename().string();
+            if (name == "config" || name == "el") continue;
+            fs::copy(entry.path(), dat + "/" + name, fs::copy_options::recursive);
+        }
+        RunToEnd({VERMINA2_CMAKE, "-DSRC=" VERMINA2_DATA_DIR, "-DDST=" + dat, "-P",
+                  VERMINA2_SEED_SCRIPT});
     }
     ~FreshTree() {
         if (!path_.empty()) fs::remove_all(path_);
@@ -134,15 +146,16 @@ void BM_ColdStart(benchmark::State& state) {
         int fds[2];
         if (pipe(fds) != 0) break;
         // A start that never reaches the title is cut short.
-        const pid_t game = Spawn({"timeout", "30", VERMINA2_GAME, "--data", tree.path()}, fds[1]);
+        const pid_t game =
+            StartChild({"timeout", "30", VERMINA2_GAME, "--data", tree.path()}, fds[1]);
         close(fds[1]);
         FILE* log = fdopen(fds[0], "r");
         char line[512];
         while (std::fgets(line, sizeof line, log) != nullptr) {
             if (StartupFigure(line, "logo", &logoMs)) {
-                Display::Run({"xdotool", "keydown", "z"});
+                RunToEnd({"xdotool", "keydown", "z"});
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                Display::Run({"xdotool", "keyup", "z"});
+                RunToEnd({"xdotool", "keyup", "z"});
             } else if (StartupFigure(line, "title", &titleMs)) {
                 kill(game, SIGTERM);  // as a closed window
             }
@@ -164,7 +177,7 @@ BENCHMARK(BM_ColdStart)
 
 // Megabytes at the peak of one child's run.
 double PeakResidentMb(const std::vector<std::string>& args) {
-    const pid_t child = Spawn(args);
+    const pid_t child = StartChild(args);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
